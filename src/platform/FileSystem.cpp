@@ -1,0 +1,231 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "platform/PathText.h"
+
+namespace {
+
+void FillStatus(const struct stat& st, FileStatus* status) {
+  status->isDirectory = S_ISDIR(st.st_mode);
+  status->isRegular = S_ISREG(st.st_mode);
+  status->readOnly = (st.st_mode & S_IWUSR) == 0;
+  status->size = st.st_size;
+  status->modified = st.st_mtim.tv_sec;
+  status->mode = st.st_mode;
+}
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Match(const char* name, const char* pattern) {
+  // Iterative wildcard match with one back-track point: linear in practice.
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (*pattern == '?' || (*pattern && FoldAscii(*pattern) == FoldAscii(*name))) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == 0;
+}
+
+int RenameNoReplace(const char* from, const char* to) {
+  return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 1 /* RENAME_NOREPLACE */));
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Copies a regular file to a new name beside the target, keeping mode and
+// times; the caller links it into place.
+bool CopyFileContents(const std::string& from, const std::string& temp) {
+  int in = OpenRegularFile(from);
+  if (in < 0) return false;
+  struct stat st;
+  if (fstat(in, &st) != 0) {
+    close(in);
+    return false;
+  }
+  int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!WriteAll(out, buffer, static_cast<size_t>(n))) {
+      ok = false;
+      break;
+    }
+  }
+  close(in);
+  if (ok) ok = fchmod(out, st.st_mode & 07777) == 0;
+  if (ok) {
+    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ok = futimens(out, times) == 0;
+  }
+  if (ok) ok = fsync(out) == 0;
+  if (close(out) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool StatPath(const std::string& path, FileStatus* status) {
+  struct stat st;
+  if (path.empty() || stat(path.c_str(), &st) != 0) return false;
+  FillStatus(st, status);
+  return true;
+}
+
+int OpenRegularFile(const std::string& path) {
+  // O_NONBLOCK so that opening a FIFO does not wait for a writer.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+FILE* OpenRegularFileStream(const std::string& path) {
+  int fd = OpenRegularFile(path);
+  if (fd < 0) return nullptr;
+  FILE* f = fdopen(fd, "rb");
+  if (!f) close(fd);
+  return f;
+}
+
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+  return Match(name.c_str(), pattern.c_str());
+}
+
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return names;
+  while (struct dirent* entry = readdir(dir)) {
+    const char* name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+    if (Match(name, pattern.c_str())) names.emplace_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+std::string LexicalFullPath(const std::string& path) {
+  if (path.empty()) return std::string();
+  std::string joined;
+  if (path[0] == kPathSeparatorChar) {
+    joined = path;
+  } else {
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) return std::string();
+    joined = std::string(cwd) + "/" + path;
+  }
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    size_t end = joined.find('/', start);
+    if (end == std::string::npos) end = joined.size();
+    std::string part = joined.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const std::string& part : parts) out += "/" + part;
+  const char last = joined.back();
+  const bool endsInFolderMark = last == '/' ||
+      (joined.size() >= 2 && joined.compare(joined.size() - 2, 2, "/.") == 0) ||
+      (joined.size() >= 3 && joined.compare(joined.size() - 3, 3, "/..") == 0);
+  if (out.empty() || endsInFolderMark) out += "/";
+  return out;
+}
+
+bool SetModifiedTime(const std::string& path, int64_t seconds) {
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(seconds);
+  times[1].tv_nsec = 0;
+  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
+bool MakeDirectory(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
+
+bool DeleteRegularFile(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return unlink(path.c_str()) == 0;
+}
+
+bool MoveFileNoReplace(const std::string& from, const std::string& to) {
+  if (RenameNoReplace(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EXDEV) return false;
+  const std::string temp = to + ".lumistomove";
+  if (!CopyFileContents(from, temp)) return false;
+  // link() never replaces; where hard links are not supported, a no-replace
+  // rename of the temporary does the same.
+  bool placed = link(temp.c_str(), to.c_str()) == 0;
+  if (placed) {
+    unlink(temp.c_str());
+  } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+    placed = RenameNoReplace(temp.c_str(), to.c_str()) == 0;
+    if (!placed) unlink(temp.c_str());
+  } else {
+    unlink(temp.c_str());
+  }
+  if (!placed) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+std::string ExecutablePath() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return std::string();
+  return std::string(buffer, static_cast<size_t>(n));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The file-system calls the program makes, over POSIX. Paths are UTF-8 bytes
+// as Linux names them; callers holding wide text convert at their edge.
+// Every function reports failure through its result and never throws.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct FileStatus {
+  bool isDirectory = false;
+  bool isRegular = false;
+  bool readOnly = false;  // the owner-write bit is clear
+  int64_t size = 0;
+  int64_t modified = 0;  // last write, whole seconds since 1970
+  unsigned mode = 0;
+};
+
+// stat of the literal path (links followed); false when it does not exist.
+bool StatPath(const std::string& path, FileStatus* status);
+
+// Opens a regular file for reading; a folder, FIFO or device fails like a
+// missing file (the open never blocks). Returns -1 or a descriptor.
+int OpenRegularFile(const std::string& path);
+// The same as a stdio stream in binary read mode; nullptr on failure.
+FILE* OpenRegularFileStream(const std::string& path);
+
+// The names in a folder matching a pattern of '*' and '?', compared with ASCII
+// case folding, in no particular order. "." and ".." are never listed.
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern);
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// Absolute form of a path without touching the disk: joined with the current
+// folder, runs of '/' made one, "." and ".." folded, a trailing '/' kept.
+std::string LexicalFullPath(const std::string& path);
+
+bool SetModifiedTime(const std::string& path, int64_t seconds);
+bool MakeDirectory(const std::string& path);
+
+// Removes a regular file, never a folder.
+bool DeleteRegularFile(const std::string& path);
+
+// Moves a file without ever replacing an existing target; across file systems
+// it copies (mode and times kept, synced) and then removes the source.
+bool MoveFileNoReplace(const std::string& from, const std::string& to);
+
+// The folder of the running program's executable.
+std::string ExecutablePath();

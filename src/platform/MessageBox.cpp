@@ -1,0 +1,131 @@
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+MessageBoxPresenter g_presenter = nullptr;
+bool g_showing = false;
+
+const char* ButtonsName(MessageBoxButtons buttons) {
+  switch (buttons) {
+    case MessageBoxOkCancel: return "OKCancel";
+    case MessageBoxYesNo: return "YesNo";
+    default: return "OK";
+  }
+}
+
+const char* AnswerName(MessageBoxAnswer answer) {
+  switch (answer) {
+    case MessageBoxAnswerCancel: return "Cancel";
+    case MessageBoxAnswerYes: return "Yes";
+    case MessageBoxAnswerNo: return "No";
+    default: return "OK";
+  }
+}
+
+MessageBoxAnswer StderrPresenter(const std::string& caption, const std::string& text,
+                                 MessageBoxButtons buttons) {
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  return UnattendedAnswer(buttons);
+}
+
+// The test script: one answer a line, taken in turn. The file is read once,
+// when the first box is shown, so a test sets the variable before that.
+struct Script {
+  bool loaded = false;
+  bool present = false;
+  std::vector<std::string> answers;
+  size_t next = 0;
+};
+
+Script& TheScript() {
+  static Script script;
+  if (!script.loaded) {
+    script.loaded = true;
+    if (const char* path = std::getenv("LUMISTO_MESSAGE_BOX_SCRIPT")) {
+      script.present = true;
+      std::ifstream in(path);
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) script.answers.push_back(line);
+      }
+    }
+  }
+  return script;
+}
+
+bool ParseAnswer(const std::string& word, MessageBoxAnswer* answer) {
+  if (word == "OK") *answer = MessageBoxAnswerOk;
+  else if (word == "Cancel") *answer = MessageBoxAnswerCancel;
+  else if (word == "Yes") *answer = MessageBoxAnswerYes;
+  else if (word == "No") *answer = MessageBoxAnswerNo;
+  else return false;
+  return true;
+}
+
+std::string EscapeLineBreaks(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+
+void LogBox(const std::string& caption, const std::string& text, MessageBoxButtons buttons,
+            MessageBoxAnswer answer) {
+  const char* path = std::getenv("LUMISTO_MESSAGE_BOX_LOG");
+  if (!path) return;
+  if (FILE* f = std::fopen(path, "a")) {
+    std::fprintf(f, "%s\t%s\t%s\t%s\n", EscapeLineBreaks(caption).c_str(),
+                 EscapeLineBreaks(text).c_str(), ButtonsName(buttons), AnswerName(answer));
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+
+MessageBoxAnswer UnattendedAnswer(MessageBoxButtons buttons) {
+  switch (buttons) {
+    case MessageBoxOkCancel: return MessageBoxAnswerCancel;
+    case MessageBoxYesNo: return MessageBoxAnswerNo;
+    default: return MessageBoxAnswerOk;
+  }
+}
+
+MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter) {
+  MessageBoxPresenter previous = g_presenter;
+  g_presenter = presenter;
+  return previous;
+}
+
+MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
+                                MessageBoxButtons buttons) {
+  MessageBoxAnswer answer;
+  Script& script = TheScript();
+  if (script.present) {
+    if (script.next < script.answers.size() &&
+        ParseAnswer(script.answers[script.next], &answer)) {
+      ++script.next;
+    } else {
+      answer = UnattendedAnswer(buttons);
+      std::fprintf(stderr, "message box script ran out; answering %s to: %s\n",
+                   AnswerName(answer), text.c_str());
+    }
+  } else if (g_presenter && !g_showing) {
+    g_showing = true;
+    answer = g_presenter(caption, text, buttons);
+    g_showing = false;
+  } else {
+    answer = StderrPresenter(caption, text, buttons);
+  }
+  LogBox(caption, text, buttons, answer);
+  return answer;
+}

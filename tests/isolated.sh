@@ -1,0 +1,9 @@
+#!/bin/sh
+# Runs one test program with a HOME and XDG folders of its own, so that no test
+# reads or writes the settings, library or cache of the user who runs it.
+dir=$(mktemp -d "${TMPDIR:-/tmp}/lumisto-test.XXXXXX") || exit 1
+trap 'rm -rf "$dir"' EXIT INT TERM
+mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/xdg" "$dir/cache" "$dir/work"
+HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" \
+XDG_CONFIG_DIRS="$dir/xdg" XDG_CACHE_HOME="$dir/cache" TZ=UTC LC_ALL=C.UTF-8 \
+LUMISTO_TEST_WORK="$dir/work" "$@"
