@@ -1,0 +1,3 @@
+#include "runtime/RuntimeValues.h"
+
+RuntimeValues g_runtime;
