@@ -1,0 +1,41 @@
+#include "util/Folders.h"
+
+#include "platform/FileSystem.h"
+#include "platform/FontLookup.h"
+#include "platform/PathText.h"
+#include "platform/XdgFolders.h"
+#include "util/Exceptions.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+// A folder below the user data folder, created there (its last level only),
+// followed by fileName. A data folder whose name is not UTF-8 cannot be
+// carried as wide text and counts as one that cannot be named.
+std::u16string UnderUserData(const std::u16string& folderPart, const std::u16string& fileName,
+                             const char* failure) {
+  const std::string home = UserDataFolder();
+  const std::u16string wideHome = Utf8ToUtf16(home);
+  if (home.empty() || Utf16ToUtf8(wideHome) != home || !CreateFolderWithParents(home))
+    throw CExp(failure);
+  const std::u16string folder = PathJoin(wideHome, folderPart);
+  MakeDirectory(Utf16ToUtf8(folder));
+  return folder + fileName;
+}
+
+}  // namespace
+
+std::u16string GetApplicationDataPath(const std::u16string& fileName) {
+  return UnderUserData(u"Lumisto/", fileName, "GetApplicationDataPath fails");
+}
+
+std::u16string GetThumbCachePath(const std::u16string& fileName) {
+  return UnderUserData(u"Lumisto/ThumbCache/", fileName, "GetThumbCachePath fails");
+}
+
+std::u16string GetFontPath(const std::u16string& fontFileName) {
+  if (!fontFileName.empty() && fontFileName[0] == kPathSeparator) return fontFileName;
+  const std::string name = Utf16ToUtf8(fontFileName);
+  if (Utf8ToUtf16(name) != fontFileName) throw CExp("GetFontPath fails");
+  return Utf8ToUtf16(FindFontFile(name));
+}
