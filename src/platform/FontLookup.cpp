@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/WideText.h"
@@ -69,6 +70,17 @@ std::string SearchFontFolders(const std::string& name) {
   return std::string();
 }
 
+// fontconfig keeps its configuration until FcFini; it is released at exit so
+// that it does not show up as leaked memory.
+bool InitFontconfig() {
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  return ready;
+}
+
 std::string MatchFamily(const std::string& name) {
   std::string family = name.substr(name.rfind('/') + 1);
   const size_t dot = family.rfind('.');
@@ -78,7 +90,7 @@ std::string MatchFamily(const std::string& name) {
   if (EndsWith(lower, "bd")) family.erase(family.size() - 2);
   else if (EndsWith(lower, "b")) family.erase(family.size() - 1);
   else bold = false;
-  if (family.empty()) return std::string();
+  if (family.empty() || !InitFontconfig()) return std::string();
 
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return std::string();
