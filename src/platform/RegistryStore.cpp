@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "platform/XdgFolders.h"
@@ -62,7 +63,14 @@ bool ReadDocument(const std::string& path, RegistryDocument* document) {
 
 bool WriteDocument(const std::string& path, const RegistryDocument& document) {
   if (path.empty() || !CreateFolderWithParents(FolderOf(path))) return false;
-  return ReplaceFileAtomically(path, document.Serialize());
+  // A registry file that is a link (kept with the user's other dotfiles, say)
+  // stays one: the file it points to is replaced.
+  std::string target = path;
+  if (char* resolved = realpath(path.c_str(), nullptr)) {
+    target = resolved;
+    std::free(resolved);
+  }
+  return ReplaceFileAtomically(target, document.Serialize());
 }
 
 // The open batch's document of a root, read at its first use; nullptr when

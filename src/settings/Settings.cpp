@@ -20,6 +20,8 @@ std::unique_ptr<Setting> NewEntry(SettingKind kind, SettingId id, const char* na
 #define SETTING(id) id, #id
 
 Settings::Settings(bool saveOnDestroy) : saveOnDestroy_(saveOnDestroy) {
+  // Every entry is loaded from one reading of the registry.
+  RegistryBatch batch;
   // The order is the order of loading, look-up and saving. The two folder
   // defaults are computed on every start, whatever the registry holds, so the
   // data folder exists before the cache folder inside it is made.

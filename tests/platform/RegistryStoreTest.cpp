@@ -174,3 +174,16 @@ TEST(RegistryStore, ReplacingKeepsTheFilesMode) {
   EXPECT_EQ(status.mode & 0777, 0600u);
   EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "K", "V"), "2");
 }
+
+TEST(RegistryStore, ARegistryFileThatIsALinkStaysALink) {
+  FreshXdgFolders xdg;
+  TestFolder elsewhere;
+  const std::string real = elsewhere.Write("real.reg", kOldFile);
+  ASSERT_EQ(mkdir((xdg.ConfigHome() + "/Lumisto").c_str(), 0777), 0);
+  ASSERT_EQ(symlink(real.c_str(), xdg.UserRegistry().c_str()), 0);
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "New", Text("1")));
+  struct stat st;
+  ASSERT_EQ(lstat(xdg.UserRegistry().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFileBytes(real), std::string(kOldFile) + "\"New\"=\"1\"\n");
+}
