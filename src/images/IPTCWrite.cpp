@@ -169,7 +169,8 @@ void MergeRecord(IptcData* data, const IPTCInfo& info) {
 std::vector<unsigned char> BuildPhotoshopBlock(IptcData* data, const IptcBlock& block) {
   unsigned char* stream = nullptr;
   unsigned streamLength = 0;
-  if (iptc_data_save(data, &stream, &streamLength) < 0) throw CWarningExp("Failed to generate IPTC bytestream\n");
+  if (iptc_data_save(data, &stream, &streamLength) < 0)
+    throw CWarningExp("Failed to generate IPTC bytestream\n");
   std::vector<unsigned char> result(kPhotoshopBlockSize, 0);
   const int length = iptc_jpeg_ps3_save_iptc(block.photoshopLength ? block.photoshop.data() : nullptr,
                                              block.photoshopLength, stream, streamLength, result.data(),

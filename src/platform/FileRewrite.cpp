@@ -32,10 +32,8 @@ ssize_t WriteTemp(void* cookie, const char* data, size_t size) {
       if (static_cast<uint64_t>(writeLimit) < chunk) chunk = static_cast<size_t>(writeLimit);
     }
     const ssize_t n = write(fd, data + done, chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return 0;  // a cookie write reports failure as 0 bytes written
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return 0;  // a cookie write reports failure as fewer bytes than asked
     if (writeLimit >= 0) writeLimit -= n;
     done += static_cast<size_t>(n);
   }
@@ -119,7 +117,8 @@ FileRewrite::Result FileRewrite::Commit() {
     // Owner and group where permitted (only root may give a file away; a
     // member may still set the group), then the mode, which a change of owner
     // may have cleared bits of.
-    if (fchown(fd_, original.st_uid, original.st_gid) != 0) (void)fchown(fd_, (uid_t)-1, original.st_gid);
+    if (fchown(fd_, original.st_uid, original.st_gid) != 0)
+      (void)fchown(fd_, static_cast<uid_t>(-1), original.st_gid);
     ok = fchmod(fd_, original.st_mode & 07777) == 0;
   }
   if (ok) ok = fsync(fd_) == 0;
