@@ -50,16 +50,9 @@ std::string Latin1ToUtf8(const std::string& bytes) {
 // Text kept from a file without a UTF-8 mark is Latin-1 when it is not valid
 // UTF-8; once the data is marked UTF-8 it must be UTF-8, or every reader would
 // see a different text than before.
-class TextConformer {
- public:
-  explicit TextConformer(bool hadUtf8Mark) : hadUtf8Mark_(hadUtf8Mark) {}
-  std::string operator()(const std::string& bytes) const {
-    return hadUtf8Mark_ || IsUtf8(bytes) ? bytes : Latin1ToUtf8(bytes);
-  }
-
- private:
-  bool hadUtf8Mark_;
-};
+std::string Conformed(const std::string& bytes, bool hadUtf8Mark) {
+  return hadUtf8Mark || IsUtf8(bytes) ? bytes : Latin1ToUtf8(bytes);
+}
 
 void AppendDataset(IptcData* data, IptcRecord record, IptcTag tag, const std::string& bytes) {
   DatasetPtr dataset(iptc_dataset_new());
@@ -83,8 +76,7 @@ void LookUpTag(const char* name, IptcRecord* record, IptcTag* tag) {
 
 // The bytes to store for one of the single texts: the file's own when the
 // record still reads the same from them, else the record's text.
-std::string SingleTextBytes(IptcData* data, const char* name, const std::u16string& text,
-                            const TextConformer& conform) {
+std::string SingleTextBytes(IptcData* data, const char* name, const std::u16string& text, bool hadUtf8Mark) {
   IptcRecord record;
   IptcTag tag;
   LookUpTag(name, &record, &tag);
@@ -95,13 +87,14 @@ std::string SingleTextBytes(IptcData* data, const char* name, const std::u16stri
     if (dataset->record == record && dataset->tag == tag) last = dataset;
   }
   std::u16string read;
-  if (last && DatasetText(last, kReadValueBuffer, &read) && read == text) return conform(Bytes(last));
+  if (last && DatasetText(last, kReadValueBuffer, &read) && read == text)
+    return Conformed(Bytes(last), hadUtf8Mark);
   return TextBytes(text);
 }
 
 // Replaces every keyword dataset by the record's keywords in order. A keyword
 // that the file's datasets already read as takes those datasets' bytes.
-void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, const TextConformer& conform) {
+void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, bool hadUtf8Mark) {
   IptcRecord record;
   IptcTag tag;
   LookUpTag("Keywords", &record, &tag);
@@ -124,7 +117,7 @@ void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, co
     bool kept = false;
     for (Existing& old : existing) {
       if (old.used || old.text != keyword) continue;
-      AppendDataset(data, record, tag, conform(old.bytes));
+      AppendDataset(data, record, tag, Conformed(old.bytes, hadUtf8Mark));
       old.used = kept = true;
     }
     if (!kept) AppendDataset(data, record, tag, TextBytes(keyword));
@@ -132,12 +125,12 @@ void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, co
 }
 
 // Text datasets the record does not speak for are converted like kept ones.
-void ConformOtherTexts(IptcData* data, const TextConformer& conform) {
+void ConformOtherTexts(IptcData* data, bool hadUtf8Mark) {
   for (unsigned i = 0; i < data->count; ++i) {
     IptcDataSet* dataset = data->datasets[i];
     if (iptc_dataset_get_format(dataset) != IPTC_FORMAT_STRING) continue;
     const std::string bytes = Bytes(dataset);
-    const std::string conformed = conform(bytes);
+    const std::string conformed = Conformed(bytes, hadUtf8Mark);
     if (conformed != bytes)
       iptc_dataset_set_data(dataset, reinterpret_cast<const unsigned char*>(conformed.data()),
                             static_cast<unsigned>(conformed.size()), IPTC_DONT_VALIDATE);
@@ -145,13 +138,13 @@ void ConformOtherTexts(IptcData* data, const TextConformer& conform) {
 }
 
 void MergeRecord(IptcData* data, const IPTCInfo& info) {
-  const TextConformer conform(iptc_data_get_encoding(data) == IPTC_ENCODING_UTF8);
+  const bool hadUtf8Mark = iptc_data_get_encoding(data) == IPTC_ENCODING_UTF8;
   // Decided from the file's bytes before any of them is replaced.
-  const std::string caption = SingleTextBytes(data, "Caption", info.caption, conform);
-  const std::string headline = SingleTextBytes(data, "Headline", info.headline, conform);
-  const std::string copyright = SingleTextBytes(data, "CopyrightNotice", info.copyrightNotice, conform);
-  SetKeywords(data, info.keywords, conform);
-  ConformOtherTexts(data, conform);
+  const std::string caption = SingleTextBytes(data, "Caption", info.caption, hadUtf8Mark);
+  const std::string headline = SingleTextBytes(data, "Headline", info.headline, hadUtf8Mark);
+  const std::string copyright = SingleTextBytes(data, "CopyrightNotice", info.copyrightNotice, hadUtf8Mark);
+  SetKeywords(data, info.keywords, hadUtf8Mark);
+  ConformOtherTexts(data, hadUtf8Mark);
 
   iptc_data_set_version(data, IPTC_IIM_VERSION);
   iptc_data_set_encoding_utf8(data);
