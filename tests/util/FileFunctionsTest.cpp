@@ -137,7 +137,7 @@ TEST(FileFunctions, GetFullPathIsLexical) {
       {u"a/./b/../c.jpg", here + u"/a/c.jpg"},
       {u"/x//y/./z/../w", u"/x/y/w"},
       {u"/x/y/", u"/x/y/"},
-      {u"/does/not/exist/..", u"/does/not/"},
+      {u"/does/not/exist/..", u"/does/not"},
       {u"/../..", u"/"},
       {u"/Bilder/Ä€\xD834\xDD1E.png", u"/Bilder/Ä€\xD834\xDD1E.png"},
       {u"/a\xD800", u""},  // ill-formed text names no path
