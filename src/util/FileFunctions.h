@@ -1,8 +1,8 @@
 #pragma once
 // File times, file queries and the process's memory figure. Times are seconds
-// since 1970 as the library stores them (signed 32-bit); file times are the
-// 100-nanosecond counts since 1601 that some file formats and older libraries
-// still carry. Nothing here throws: failure is -1, false or "".
+// since 1970 as the library stores them (signed 32-bit); file times count
+// 100-nanosecond steps since 1601. Nothing here throws: failure is -1, false
+// or "".
 
 #include <cstdint>
 #include <string>
