@@ -5,6 +5,7 @@
 #include "platform/PathText.h"
 #include "platform/XdgFolders.h"
 #include "util/Exceptions.h"
+#include "util/PathConversion.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 std::u16string UnderUserData(const std::u16string& folderPart, const std::u16string& fileName,
                              const char* failure) {
   const std::string home = UserDataFolder();
-  const std::u16string wideHome = Utf8ToUtf16(home);
-  if (home.empty() || Utf16ToUtf8(wideHome) != home || !CreateFolderWithParents(home))
+  std::u16string wideHome;
+  if (home.empty() || !Utf8PathToWide(home, &wideHome) || !CreateFolderWithParents(home))
     throw CExp(failure);
   const std::u16string folder = PathJoin(wideHome, folderPart);
   MakeDirectory(Utf16ToUtf8(folder));
@@ -35,7 +36,9 @@ std::u16string GetThumbCachePath(const std::u16string& fileName) {
 
 std::u16string GetFontPath(const std::u16string& fontFileName) {
   if (!fontFileName.empty() && fontFileName[0] == kPathSeparator) return fontFileName;
-  const std::string name = Utf16ToUtf8(fontFileName);
-  if (Utf8ToUtf16(name) != fontFileName) throw CExp("GetFontPath fails");
-  return Utf8ToUtf16(FindFontFile(name));
+  std::string name;
+  std::u16string path;
+  if (!WidePathToUtf8(fontFileName, &name) || !Utf8PathToWide(FindFontFile(name), &path))
+    throw CExp("GetFontPath fails");
+  return path;
 }

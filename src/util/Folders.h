@@ -16,6 +16,6 @@ std::u16string GetThumbCachePath(const std::u16string& fileName);
 
 // A name starting with '/' as it is; otherwise the installed font file the
 // name stands for (see platform/FontLookup.h). A missing font is not a
-// failure: opening the path fails instead. Failure, for a name that is not
-// well-formed text: "GetFontPath fails".
+// failure: opening the path fails instead. Failure, for a name or a found
+// path that does not convert whole between UTF-16 and UTF-8: "GetFontPath fails".
 std::u16string GetFontPath(const std::u16string& fontFileName);

@@ -110,5 +110,6 @@ TEST(Folders, FontPathsOfOtherForms) {
   EXPECT_EQ(GetFontPath(u"bd.ttf"), u"/usr/share/fonts/bd.ttf");
   MessageBoxLog log;
   EXPECT_THROW(GetFontPath(std::u16string(u"a") + char16_t(0xD800) + u".ttf"), CExp);
-  EXPECT_EQ(log.Text(), WarningBoxLine("GetFontPath fails"));
+  EXPECT_THROW(GetFontPath(std::u16string(u"a\0b.ttf", 7)), CExp);
+  EXPECT_EQ(log.Text(), WarningBoxLine("GetFontPath fails") + WarningBoxLine("GetFontPath fails"));
 }
