@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
+#include "platform/FileRewrite.h"
 #include "platform/XdgFolders.h"
 
 namespace {
@@ -65,12 +65,8 @@ bool WriteDocument(const std::string& path, const RegistryDocument& document) {
   if (path.empty() || !CreateFolderWithParents(FolderOf(path))) return false;
   // A registry file that is a link (kept with the user's other dotfiles, say)
   // stays one: the file it points to is replaced.
-  std::string target = path;
-  if (char* resolved = realpath(path.c_str(), nullptr)) {
-    target = resolved;
-    std::free(resolved);
-  }
-  return ReplaceFileAtomically(target, document.Serialize());
+  const std::string resolved = ResolveRealPath(path);
+  return ReplaceFileAtomically(resolved.empty() ? path : resolved, document.Serialize());
 }
 
 // The open batch's document of a root, read at its first use; nullptr when
