@@ -22,7 +22,21 @@ SqlText FormatSql(const char* tmpl, ...) {
 
 DBInterface::DBInterface() : clock_(DBClock::System()) {}
 
-DBInterface::~DBInterface() { CloseConnection(); }
+// Every picture still being viewed gets its session row, oldest first. A row
+// that cannot be written is given up rather than asked again forever, and
+// nothing leaves the destructor.
+DBInterface::~DBInterface() {
+  if (connection_) {
+    while (!openSessions_.empty()) {
+      try {
+        EndSession(openSessions_.front().fileId);
+      } catch (...) {
+        openSessions_.erase(openSessions_.begin());
+      }
+    }
+  }
+  CloseConnection();
+}
 
 void DBInterface::OpenFile(const std::u16string& path) {
   OpenConnection(path);

@@ -12,6 +12,8 @@
 #include "database/DBBase.h"
 #include "database/DBClock.h"
 #include "database/DBTable.h"
+#include "database/OpenSession.h"
+#include "database/TagCount.h"
 
 // The arguments a template may take. Anything else (a wide text, a long, an
 // unsigned) fails to compile rather than reach the C formatter as the wrong type.
@@ -28,6 +30,13 @@ struct SqlTextFree {
 };
 using SqlText = std::unique_ptr<char, SqlTextFree>;
 SqlText FormatSql(const char* tmpl, ...);
+
+// What a history row records: a search, a folder or a user view was opened.
+enum HistoryType {
+  HistorySearch = 0,
+  HistoryFolder = 1,
+  HistoryView = 2,
+};
 
 // The progress callback of a long search: non-zero interrupts the statement.
 using ProgressCallback = int (*)(void* argument);
@@ -93,6 +102,36 @@ class DBInterface : public DBBase {
   int SumPathViews(int id);
   int SumDirectoryViews(const std::u16string& folder);
 
+  // Tags. A name matches a tag whose name is equal ignoring ASCII case; no
+  // character of it has a pattern meaning. A synonym is followed one step.
+  int GetTagId(const std::u16string& name, bool followSynonyms);
+  bool TagExists(const std::u16string& name);
+  void DeleteTag(const std::u16string& name);
+  // Blanks are cut from both ends of each name; names shorter than 3 are skipped.
+  void AddTags(int file, const std::vector<std::u16string>& names);
+  void RemoveTags(int file, const std::vector<std::u16string>& names);
+  // The same for comma-separated names; double quotes keep commas in a name.
+  void AddTagsText(int file, const std::u16string& text);
+  void RemoveTagsText(int file, const std::u16string& text);
+  // Makes the first tag a synonym of the second, moving its pictures over.
+  void CombineTags(int from, int into);
+  // The tag panel's lists, each read once per run and then served as it was.
+  std::vector<TagCount> GetTopTags();
+  std::vector<std::u16string> GetConnectedTags();
+  std::vector<std::u16string> GetRecentTags();
+  std::vector<std::u16string> GetFileTags(int file);
+  // Earlier fast and deep searches that extend the typed text, newest first.
+  std::vector<std::u16string> GetSearchSuggestions(std::u16string text);
+
+  // Relations between pictures (by file id), history and viewing sessions.
+  void AddRelation(int file, int other, int type);
+  std::vector<int> GetRelatedFiles(int file);
+  void AddHistory(int type, int path);
+  std::vector<int> GetRecentHistory();
+  void BeginSession(int file);
+  void EndSession(int file);
+  void ShiftSessionStart(int file, int milliseconds);
+
  private:
   void OpenConnection(const std::u16string& path);
   void CreateSchema();
@@ -112,7 +151,14 @@ class DBInterface : public DBBase {
   };
   PathName ReadPathName(int id);
 
+  int FindTagRow(const std::string& name);
+  std::vector<std::u16string> FirstCells(const char* statement);
+
   DBClock clock_;
+  std::vector<OpenSession> openSessions_;
+  std::vector<TagCount> topTags_;
+  std::vector<std::u16string> connectedTags_;
+  std::vector<std::u16string> recentTags_;
   ProgressCallback progressCallback_ = nullptr;
   void* progressArgument_ = nullptr;
   bool inProgressHandler_ = false;
