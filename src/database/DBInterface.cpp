@@ -45,6 +45,11 @@ void DBInterface::OpenFile(const std::u16string& path) {
 
 void DBInterface::OpenConnection(const std::u16string& path) {
   CloseConnection();
+  // Path ids and the tag lists belong to the file they were read from.
+  pathCache_ = PathCache();
+  topTags_.clear();
+  connectedTags_.clear();
+  recentTags_.clear();
   databasePath_ = path;
   // SQLite hands back a handle even when opening fails; it must be closed.
   if (sqlite3_open16(databasePath_.c_str(), &connection_) != SQLITE_OK) {

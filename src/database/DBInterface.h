@@ -14,6 +14,10 @@
 #include "database/DBTable.h"
 #include "database/OpenSession.h"
 #include "database/TagCount.h"
+#include "images/ColorStats.h"
+
+class DBFile;
+class Image;
 
 // The arguments a template may take. Anything else (a wide text, a long, an
 // unsigned) fails to compile rather than reach the C formatter as the wrong type.
@@ -132,6 +136,54 @@ class DBInterface : public DBBase {
   void EndSession(int file);
   void ShiftSessionStart(int file, int milliseconds);
 
+  // Files. One file row per distinct content (the MD5 of its bytes), linked to
+  // every folder, search and user view that lists it by name, with the file's
+  // last-write time when linked, the time the link was made and the picture's
+  // canvas position. A file whose bytes cannot be read gets neither a row nor
+  // a link: the operations that would make them throw CWarningExp.
+  // AddFile links the file to the given path; GetFileId to the folder or view
+  // the file is shown through.
+  int AddFile(int path, DBFile& file);
+  int GetFileId(DBFile& file);
+  // After the file's bytes were rewritten in place: the new content takes over
+  // this appearance of the old one (links, position, tags, rotation,
+  // relations, sessions). Sets file.id, file.hash and file.modified.
+  void RehashFile(int oldId, DBFile& file, bool reindex);
+  // The first folder location of the content that still exists with its
+  // linked time; empty when none.
+  std::u16string GetExistingPath(int file);
+  // One existing location per content linked to the path, in link order.
+  std::vector<std::u16string> GetPathFiles(int path);
+  void RemoveFileLink(DBFile& file, int fileId, bool user);
+  // The link's added time, 0 when there is no such link.
+  int GetAddedTime(const std::u16string& name, int path, int modified);
+  // Stored only on the link made with this last-write time.
+  void SetPosition(const std::u16string& name, int file, int path, int modified, float x, float y);
+  bool GetPosition(const std::u16string& name, int modified, int path, float& x, float& y);
+
+  // The word index: words of file names and IPTC texts, within the length
+  // limits read when the library was opened. Words are never removed.
+  // Returns the number of words within the limits (repeats counted).
+  int AddWords(int file, const std::u16string& text, bool cutExtension);
+  // Never fails: a file without readable IPTC data simply adds nothing.
+  void IndexIptcWords(int file, const std::u16string& path);
+  void IndexFileWords(int file, const DBFile& source);
+
+  // What is learnt of a picture's content, stored once per file row.
+  void SetRotation(DBFile& file, float degrees);
+  double GetRotation(DBFile& file);
+  // Fills the original and known sizes; false (nothing changed) when no size
+  // is stored.
+  bool LoadSize(Image& image);
+  // Finishes and averages the image's colour record and stores it with the size.
+  void StoreColor(Image& image);
+  // Signature and average colour as stored; both flags clear when there is
+  // none or it does not parse. Bins and count are always 0.
+  ColorStats GetColor(int file);
+  void IncrementViews(int file);
+  // The file's IPTC keywords; empty on any failure.
+  std::vector<std::u16string> GetIptcKeywords(const DBFile& file);
+
  private:
   void OpenConnection(const std::u16string& path);
   void CreateSchema();
@@ -152,6 +204,11 @@ class DBInterface : public DBBase {
   PathName ReadPathName(int id);
 
   int FindTagRow(const std::string& name);
+
+  // The path of the view the file is shown through, else of its folder.
+  int ContextPathId(const DBFile& file);
+  void InsertLink(const std::string& name, int file, int path, int modified);
+  void MoveLink(const std::string& name, int from, int to, int path, int modified);
   std::vector<std::u16string> FirstCells(const char* statement);
 
   DBClock clock_;

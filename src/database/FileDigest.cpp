@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "util/Exceptions.h"
+#include "util/PathConversion.h"
 
 bool ComputeFileMD5(const std::string& path, std::string* hex) {
   int fd = OpenRegularFile(path);
@@ -37,4 +39,10 @@ bool ComputeFileMD5(const std::string& path, std::string* hex) {
     *hex += kDigits[byte & 15];
   }
   return true;
+}
+
+std::string FileDigestOf(const std::u16string& path) {
+  std::string utf8, hex;
+  if (!WidePathToUtf8(path, &utf8) || !ComputeFileMD5(utf8, &hex)) throw CWarningExp("GetMD5() fails");
+  return hex;
 }

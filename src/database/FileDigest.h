@@ -7,3 +7,8 @@
 // Fills hex with 32 lower-case hexadecimal digits; false when the file cannot
 // be opened or read to its end (nothing is written to hex then).
 bool ComputeFileMD5(const std::string& path, std::string* hex);
+
+// The digest of the file at a wide path; throws CWarningExp("GetMD5() fails")
+// when it cannot be read (a path that does not convert whole to UTF-8 names no
+// file of ours and fails the same way).
+std::string FileDigestOf(const std::u16string& path);

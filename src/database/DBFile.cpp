@@ -1,0 +1,38 @@
+#include "database/DBFile.h"
+
+#include "database/DBInterface.h"
+#include "database/FileDigest.h"
+#include "platform/PathText.h"
+
+DBFile::DBFile(const std::u16string& path, int modified, bool inView, bool userView,
+               const std::u16string& viewName)
+    : modified(modified), inView(inView), userView(userView), path(path), viewName(viewName) {}
+
+DBFile::~DBFile() = default;
+
+int DBFile::GetId() { return GetIdIn(TheDB); }
+
+int DBFile::GetIdIn(DBInterface& db) {
+  if (id == 0) id = db.GetFileId(*this);
+  return id;
+}
+
+// Always the folder's link, also for a file shown in a view: the time a
+// picture arrived is a property of where it lives.
+int DBFile::GetAdded() {
+  if (added == 0)
+    added = TheDB.GetAddedTime(FileName(), TheDB.GetPathId(FolderText(), false, false), modified);
+  return added;
+}
+
+std::u16string DBFile::FileName() const { return PathNamePart(path); }
+
+std::u16string DBFile::FolderText() const {
+  size_t slash = path.rfind(kPathSeparator);
+  return slash == std::u16string::npos ? path : path.substr(0, slash);
+}
+
+void GetMD5(DBFile& file) {
+  file.hash.clear();
+  file.hash = FileDigestOf(file.path);
+}

@@ -1,0 +1,49 @@
+#include "database/DBFile.h"
+#include "database/DBInterface.h"
+#include "database/LibraryOptions.h"
+#include "images/IPTCFile.h"
+#include "util/TextConversion.h"
+#include "util/TextFunctions.h"
+
+namespace {
+
+// Both limits included, compared unsigned: a negative limit is a huge one.
+bool WithinWordLimits(size_t length) {
+  return length >= static_cast<unsigned>(g_libraryOptions.minWordLength) &&
+         length <= static_cast<unsigned>(g_libraryOptions.maxWordLength);
+}
+
+}  // namespace
+
+int DBInterface::AddWords(int file, const std::u16string& text, bool cutExtension) {
+  int count = 0;
+  for (const std::u16string& word : Split(NameToWords(text, false, cutExtension), u' ')) {
+    if (!WithinWordLimits(word.size())) continue;
+    ++count;
+    const std::string utf8 = Utf16ToUtf8(word);
+    Exec("insert or ignore into word (name) values ('%q')", utf8);
+    Exec("insert or ignore into link_word_file (file,word) values (%d,(select id from word where "
+         "name='%q'))",
+         file, utf8);
+  }
+  return count;
+}
+
+// Words are a help for searching, never a reason to fail: a file that is no
+// JPEG, a malformed block or a failing statement ends the indexing quietly,
+// keeping what was stored before.
+void DBInterface::IndexIptcWords(int file, const std::u16string& path) {
+  try {
+    IPTCInfo info = ReadIPTC(path);
+    AddWords(file, info.caption, false);
+    AddWords(file, info.headline, false);
+    AddWords(file, info.copyrightNotice, false);
+    for (const std::u16string& keyword : info.keywords) AddWords(file, keyword, false);
+  } catch (...) {
+  }
+}
+
+void DBInterface::IndexFileWords(int file, const DBFile& source) {
+  AddWords(file, source.FileName(), true);
+  IndexIptcWords(file, source.path);
+}
