@@ -19,7 +19,7 @@ BoxCapture::~BoxCapture() { SetMessageBoxPresenter(previous_); }
 
 const std::vector<std::string>& BoxCapture::Texts() const { return g_boxTexts; }
 
-LibraryTest::StatementCounter::StatementCounter(DBInterface& db) : db_(db) {
+StatementCounter::StatementCounter(DBInterface& db) : db_(db) {
   sqlite3_trace_v2(
       db_.Connection(), SQLITE_TRACE_STMT,
       [](unsigned, void* counter, void*, void*) {
@@ -29,6 +29,6 @@ LibraryTest::StatementCounter::StatementCounter(DBInterface& db) : db_(db) {
       &count_);
 }
 
-LibraryTest::StatementCounter::~StatementCounter() {
+StatementCounter::~StatementCounter() {
   sqlite3_trace_v2(db_.Connection(), 0, nullptr, nullptr);
 }

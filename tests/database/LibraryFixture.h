@@ -26,21 +26,21 @@ class BoxCapture {
   MessageBoxPresenter previous_;
 };
 
+// Counts the statements the connection runs while the guard lives.
+class StatementCounter {
+ public:
+  explicit StatementCounter(DBInterface& db);
+  ~StatementCounter();
+  int Count() const { return count_; }
+
+ private:
+  DBInterface& db_;
+  int count_ = 0;
+};
+
 class LibraryTest : public ::testing::Test {
  protected:
   LibraryTest() { db.OpenFile(folder.WideFile("library.db")); }
-
-  // Counts the statements the connection runs while the guard lives.
-  class StatementCounter {
-   public:
-    explicit StatementCounter(DBInterface& db);
-    ~StatementCounter();
-    int Count() const { return count_; }
-
-   private:
-    DBInterface& db_;
-    int count_ = 0;
-  };
 
   TestFolder folder;
   BoxCapture boxes;
