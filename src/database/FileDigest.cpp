@@ -16,9 +16,10 @@ bool ComputeFileMD5(const std::string& path, std::string* hex) {
   mbedtls_md5_context md5;
   mbedtls_md5_init(&md5);
   mbedtls_md5_starts_ret(&md5);
-  // Large reads: the digest is the same for any block size, and pictures are
-  // megabytes, so fewer system calls matter when a folder is met the first time.
-  std::vector<unsigned char> buffer(256 * 1024);
+  // The digest is the same for any block size. 32 KiB blocks stay in the
+  // first-level cache between the copy out of the kernel and the digest, which
+  // measured faster than larger reads on megabyte pictures.
+  std::vector<unsigned char> buffer(32 * 1024);
   bool ok = true;
   for (;;) {
     ssize_t n = read(fd, buffer.data(), buffer.size());
