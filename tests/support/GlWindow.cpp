@@ -6,11 +6,19 @@
 
 #include "runtime/Projection.h"
 
-GlWindow::GlWindow(int width, int height) : width_(width), height_(height) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
-    error_ = std::string("SDL_Init: ") + SDL_GetError();
-    return;
+// Xvfb turns connections away now and then while many test processes draw at
+// once; a moment later it takes them.
+static bool StartVideo(std::string& error) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
+    error = std::string("SDL_Init: ") + SDL_GetError();
+    SDL_Delay(100);
   }
+  return false;
+}
+
+GlWindow::GlWindow(int width, int height) : width_(width), height_(height) {
+  if (!StartVideo(error_)) return;
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
