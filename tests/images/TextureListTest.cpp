@@ -67,6 +67,7 @@ TEST_F(TextureListTest, CreateReturnsTheBoundNameAndKeepsTheFormat) {
 
 // Without a GL context no texture name can be made.
 TEST(TextureListWithoutContextTest, FailsWithTheWarningBoxAndLeavesTheListAlone) {
+  if (glGetString(GL_VERSION)) GTEST_SKIP() << "an earlier test of this process made a GL context";
   TestFolder folder;
   std::string log = folder.File("boxes.log");
   setenv("LUMISTO_MESSAGE_BOX_LOG", log.c_str(), 1);

@@ -24,7 +24,6 @@ class TextureTileTest : public GlTest {
   }
   void TearDown() override {
     if (ShadowTexture) DeleteSharedTextures();
-    GlTest::TearDown();
   }
 
   static constexpr int Background = 128;

@@ -1,11 +1,12 @@
 #pragma once
-// A test fixture with an OpenGL window of its own. Skips the test when there is
-// no X display at all, and fails it when there is one but no window opens.
+// A test fixture drawing into the process's OpenGL window, cleared and with the
+// program's projection and default GL state at the start of every test. Skips
+// the test when there is no X display at all, and fails it when there is one
+// but no window opens.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "support/GlWindow.h"
 
@@ -16,14 +17,15 @@ class GlTest : public ::testing::Test {
 
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    window_ = std::make_unique<GlWindow>(Width, Height);
-    ASSERT_TRUE(window_->IsOpen()) << window_->Error();
+    static GlWindow window(Width, Height);
+    window_ = &window;
+    ASSERT_TRUE(window.IsOpen()) << window.Error();
+    ResetGlState(Width, Height);
   }
-  void TearDown() override { window_.reset(); }
 
   const GlWindow& Window() const { return *window_; }
   Rgba8 Pixel(int x, int y) const { return ReadPixel(*window_, x, y); }
 
  private:
-  std::unique_ptr<GlWindow> window_;
+  const GlWindow* window_ = nullptr;
 };

@@ -26,16 +26,19 @@ GlWindow::GlWindow(int width, int height) : width_(width), height_(height) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   if (!SDL_SetVideoMode(width, height, 32, SDL_OPENGL | SDL_NOFRAME)) {
     error_ = std::string("SDL_SetVideoMode: ") + SDL_GetError();
-    SDL_Quit();
     return;
   }
   open_ = true;
-  SetProjection(width, height);
-  glClear(GL_COLOR_BUFFER_BIT);
+  ResetGlState(width, height);
 }
 
-GlWindow::~GlWindow() {
-  if (open_) SDL_Quit();
+void ResetGlState(int width, int height) {
+  SetProjection(width, height);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1, 1, 1, 1);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 Rgba8 ReadPixel(const GlWindow& window, int x, int y) {
@@ -73,3 +76,9 @@ std::vector<uint8_t> ReadTexture(GLuint texture, int level, GLenum format) {
   glGetTexImage(GL_TEXTURE_2D, level, format, GL_UNSIGNED_BYTE, texels.data());
   return texels;
 }
+
+#ifdef LUMISTO_SANITIZED
+// Xlib keeps a few small strings of the display connection (locale and input
+// method names) in ways the leak checker cannot follow; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
+#endif

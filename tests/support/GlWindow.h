@@ -2,6 +2,10 @@
 // An SDL 1.2 window with an OpenGL context, the way the program opens its own,
 // for tests and tools that draw and read back what they drew. Needs an X
 // display (DISPLAY; scripts/test starts Xvfb).
+//
+// There is one window per process and it lives until the process ends: SDL is
+// never shut down, because shutting it down unloads the GL driver and leaves
+// some of the driver's allocations behind, which the leak checker reports.
 
 #include <GL/gl.h>
 
@@ -14,7 +18,6 @@ class GlWindow {
   // Opens a double-buffered window of the given size with the program's
   // projection set up. IsOpen() tells whether it worked, Error() why not.
   GlWindow(int width, int height);
-  ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
 
@@ -28,6 +31,10 @@ class GlWindow {
   bool open_ = false;
   std::string error_;
 };
+
+// What a window has right after it opened: the program's projection, a cleared
+// frame, no blending or texturing, white colour, GL's default unpack alignment.
+void ResetGlState(int width, int height);
 
 struct Rgba8 {
   uint8_t r, g, b, a;
