@@ -177,11 +177,7 @@ std::string LexicalFullPath(const std::string& path) {
   }
   std::string out;
   for (const std::string& part : parts) out += "/" + part;
-  const char last = joined.back();
-  const bool endsInFolderMark = last == '/' ||
-      (joined.size() >= 2 && joined.compare(joined.size() - 2, 2, "/.") == 0) ||
-      (joined.size() >= 3 && joined.compare(joined.size() - 3, 3, "/..") == 0);
-  if (out.empty() || endsInFolderMark) out += "/";
+  if (out.empty() || joined.back() == '/') out += "/";
   return out;
 }
 

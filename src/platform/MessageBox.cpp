@@ -120,9 +120,11 @@ MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& t
                    AnswerName(answer), text.c_str());
     }
   } else if (g_presenter && !g_showing) {
-    g_showing = true;
+    struct Showing {
+      Showing() { g_showing = true; }
+      ~Showing() { g_showing = false; }
+    } showing;
     answer = g_presenter(caption, text, buttons);
-    g_showing = false;
   } else {
     answer = StderrPresenter(caption, text, buttons);
   }
