@@ -1,7 +1,8 @@
 #pragma once
-// The globals of the shell built before main runs, all defined in
-// ShellGlobals.cpp so that they are built in one known order and destroyed in
-// the reverse one.
+// The globals of the shell built before main runs. They are all defined in
+// ShellGlobals.cpp, in this order: g_settings (settings/Settings.h), g_runtime
+// with the thumbnail-cache folder text (runtime/RuntimeValues.h), TheDB
+// (database/DBInterface.h), the thread list and the mutex below.
 
 #include <SDL.h>
 
