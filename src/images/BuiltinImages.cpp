@@ -16,6 +16,8 @@ static_assert(BuiltinImageCount == IconTextureCount, "one icon texture per built
 
 namespace {
 
+using namespace Icons;
+
 const Colour Ink = {0.07f, 0.07f, 0.09f, 0.9f};
 const Colour White = {1.0f, 1.0f, 1.0f};
 const Colour Green = {0.25f, 0.78f, 0.25f};

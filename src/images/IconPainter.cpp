@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Icons {
+
 IconPainter::IconPainter(int width, int height)
     : width_(width), height_(height), premultiplied_(width * height * 4, 0.0f) {}
 
@@ -49,3 +51,5 @@ BuiltinImage IconPainter::Finish() const {
   }
   return image;
 }
+
+}  // namespace Icons

@@ -7,6 +7,9 @@
 #include "images/BuiltinImage.h"
 #include "images/IconShapes.h"
 
+// The names are common words; the namespace keeps them to the artwork.
+namespace Icons {
+
 struct Colour {
   float r, g, b, a = 1.0f;
 };
@@ -31,3 +34,5 @@ class IconPainter {
   int width_, height_;
   std::vector<float> premultiplied_;  // RGBA per pixel, colour times alpha
 };
+
+}  // namespace Icons

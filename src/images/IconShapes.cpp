@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+namespace Icons {
+
 static constexpr float Pi = 3.14159265f;
 
 static float Length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -99,3 +101,5 @@ Shape Placed(Shape shape, Point centre, float scale, float degrees) {
     return shape({c * x + s * y, -s * x + c * y}) * scale;
   };
 }
+
+}  // namespace Icons

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+// The names are common words; the namespace keeps them to the artwork.
+namespace Icons {
+
 struct Point {
   float x, y;
 };
@@ -33,3 +36,5 @@ Shape Grown(Shape shape, float by);
 // A shape drawn around the origin in units, scaled by scale, turned by degrees
 // (clockwise on screen) and moved to centre.
 Shape Placed(Shape shape, Point centre, float scale, float degrees);
+
+}  // namespace Icons
