@@ -89,7 +89,6 @@ class DBInterface : public DBBase {
   void SetProgressHandler(ProgressCallback callback, void* argument);
 
   void SetClock(DBClock clock) { clock_ = std::move(clock); }
-  const DBClock& Clock() const { return clock_; }
 
   // Paths: folders ("/" separated, the root folder being the top row of empty
   // name), stored searches and user views ("\" separated, virtual rows).
@@ -209,7 +208,6 @@ class DBInterface : public DBBase {
   int ContextPathId(const DBFile& file);
   void InsertLink(const std::string& name, int file, int path, int modified);
   void MoveLink(const std::string& name, int from, int to, int path, int modified);
-  std::vector<std::u16string> FirstCells(const char* statement);
 
   DBClock clock_;
   std::vector<OpenSession> openSessions_;
