@@ -1,0 +1,86 @@
+#include "util/FileFunctions.h"
+
+#include <ctime>
+
+#include "platform/FileSystem.h"
+#include "platform/PathText.h"
+#include "platform/ProcessMemory.h"
+#include "util/PathConversion.h"
+
+namespace {
+
+// Paths that cannot be named on disk (ill-formed UTF-16, a zero unit) are
+// reported as not found rather than shortened into some other path.
+bool StatWidePath(const std::u16string& path, FileStatus* status) {
+  std::string utf8;
+  return WidePathToUtf8(path, &utf8) && StatPath(utf8, status);
+}
+
+}  // namespace
+
+int TimeFromFileTime(uint64_t fileTime, int* time) {
+  // Unsigned subtraction wraps to the right signed value for times before 1970;
+  // C++ division truncates toward zero as required.
+  const int64_t units = static_cast<int64_t>(fileTime - kFileTimeOf1970);
+  const int result = static_cast<int>(units / kFileTimeUnitsPerSecond);
+  if (time) *time = result;
+  return result;
+}
+
+bool TimeToSystemTime(int time, SystemTime* out) {
+  const time_t seconds = time;
+  struct tm broken;
+  if (!gmtime_r(&seconds, &broken)) return false;
+  out->year = broken.tm_year + 1900;
+  out->month = broken.tm_mon + 1;
+  out->dayOfWeek = broken.tm_wday;
+  out->day = broken.tm_mday;
+  out->hour = broken.tm_hour;
+  out->minute = broken.tm_min;
+  out->second = broken.tm_sec;
+  out->milliseconds = 0;
+  return true;
+}
+
+int GetFileModifiedTime(const std::u16string& path) {
+  FileStatus status;
+  if (!StatWidePath(path, &status)) return -1;
+  return static_cast<int>(status.modified);
+}
+
+bool FileExists(const std::u16string& path, int time) {
+  if (!path.empty() && path.back() == kPathSeparator) return false;
+  FileStatus status;
+  if (!StatWidePath(path, &status)) return false;
+  return time <= 0 || static_cast<int>(status.modified) == time;
+}
+
+bool SetFileModifiedTime(const std::u16string& path, int time) {
+  // The result of setting the time is reported: a file the process may write
+  // but does not own cannot be given a time, and callers must know that.
+  std::string utf8;
+  return WidePathToUtf8(path, &utf8) && SetModifiedTime(utf8, time);
+}
+
+bool IsDirectory(const std::u16string& path) {
+  FileStatus status;
+  return StatWidePath(path, &status) && status.isDirectory;
+}
+
+int GetFileSizeByPath(const std::u16string& path) {
+  FileStatus status;
+  if (!StatWidePath(path, &status)) return -1;
+  return static_cast<int>(static_cast<uint32_t>(status.size));
+}
+
+std::u16string GetFullPath(const std::u16string& path) {
+  const size_t kMaxLength = 499;
+  std::string utf8;
+  if (path.empty() || !WidePathToUtf8(path, &utf8)) return std::u16string();
+  std::u16string full;
+  // The current folder may have a name that is not UTF-8.
+  if (!Utf8PathToWide(LexicalFullPath(utf8), &full) || full.size() >= kMaxLength) return std::u16string();
+  return full;
+}
+
+uint64_t GetMemoryUsage() { return PrivateResidentMemory(); }

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "platform/ProcessMemory.h"
+#include "support/TestFolder.h"
+#include "util/FileFunctions.h"
+#include "util/TextConversion.h"
+
+TEST(FileFunctions, TimeFromFileTimeTruncatesTowardZero) {
+  struct Case {
+    uint64_t fileTime;
+    int time;
+  } cases[] = {
+      {116444736000000000ull, 0},
+      {116444736010000000ull, 1},
+      {116444735990000000ull, -1},
+      {116444736009999999ull, 0},
+      {116444735990000001ull, 0},
+      {116444736000000000ull + 2147483647ull * 10000000ull, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    int stored = 12345;
+    EXPECT_EQ(TimeFromFileTime(c.fileTime, &stored), c.time) << c.fileTime;
+    EXPECT_EQ(stored, c.time) << c.fileTime;
+  }
+}
+
+TEST(FileFunctions, TimeToSystemTimeGivesUtcParts) {
+  struct Case {
+    int time;
+    SystemTime expected;
+  } cases[] = {
+      {0, {1970, 1, 4, 1, 0, 0, 0, 0}},             // a Thursday
+      {-1, {1969, 12, 3, 31, 23, 59, 59, 0}},
+      {951782400, {2000, 2, 2, 29, 0, 0, 0, 0}},    // leap day
+      {INT_MAX, {2038, 1, 2, 19, 3, 14, 7, 0}},
+      {INT_MIN, {1901, 12, 5, 13, 20, 45, 52, 0}},
+  };
+  for (const Case& c : cases) {
+    SystemTime t;
+    ASSERT_TRUE(TimeToSystemTime(c.time, &t));
+    const SystemTime& e = c.expected;
+    EXPECT_EQ(std::vector<int>({t.year, t.month, t.dayOfWeek, t.day, t.hour, t.minute, t.second, t.milliseconds}),
+              std::vector<int>({e.year, e.month, e.dayOfWeek, e.day, e.hour, e.minute, e.second, e.milliseconds}))
+        << c.time;
+  }
+}
+
+TEST(FileFunctions, FileExistsComparesTheExactSecond) {
+  TestFolder folder;
+  folder.Write("a.jpg", "x");
+  const std::u16string file = folder.WideFile("a.jpg");
+  const int when = 1234567890;
+  ASSERT_TRUE(SetFileModifiedTime(file, when));
+  EXPECT_TRUE(FileExists(file, 0));
+  EXPECT_TRUE(FileExists(file, -5));
+  EXPECT_TRUE(FileExists(file, when));
+  EXPECT_FALSE(FileExists(file, when + 1));
+  EXPECT_FALSE(FileExists(file, when - 1));
+}
+
+TEST(FileFunctions, FileExistsTakesThePathLiterally) {
+  TestFolder folder;
+  folder.Write("a.jpg", "x");
+  const std::u16string dir = Utf8ToUtf16(folder.Path());
+  struct Case {
+    std::u16string path;
+    bool exists;
+  } cases[] = {
+      {dir, true},                                           // a folder counts
+      {dir + u"/", false},                                   // a trailing separator finds nothing
+      {dir + u"/*.jpg", false},                              // no wildcard meaning
+      {dir + u"/b.jpg", false},
+      {u"", false},
+      {dir + u"/a.jpg\xD800", false},                        // ill-formed: not shortened to a.jpg
+      {dir + std::u16string(u"/a.jpg\0x", 8), false},        // a zero unit does not end the path
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileExists(c.path, 0), c.exists) << Utf16ToUtf8(c.path);
+}
+
+TEST(FileFunctions, ModifiedTimeRoundTrips) {
+  TestFolder folder;
+  folder.Write("a.jpg", "x");
+  const std::u16string paths[] = {folder.WideFile("a.jpg"), Utf8ToUtf16(folder.Path())};
+  for (const std::u16string& path : paths) {
+    for (int when : {0, 1, -86400, 1700000000, INT_MAX}) {
+      ASSERT_TRUE(SetFileModifiedTime(path, when));
+      EXPECT_EQ(GetFileModifiedTime(path), when);
+    }
+  }
+  EXPECT_EQ(GetFileModifiedTime(folder.WideFile("missing")), -1);
+  EXPECT_EQ(GetFileModifiedTime(u""), -1);
+  EXPECT_FALSE(SetFileModifiedTime(folder.WideFile("missing"), 5));
+}
+
+TEST(FileFunctions, AttributeQueries) {
+  TestFolder folder;
+  folder.Write("five", "12345");
+  folder.Write("Ünïcødé €.jpg", "123");
+  EXPECT_TRUE(IsDirectory(Utf8ToUtf16(folder.Path())));
+  EXPECT_FALSE(IsDirectory(folder.WideFile("five")));
+  EXPECT_FALSE(IsDirectory(folder.WideFile("missing")));
+  EXPECT_EQ(GetFileSizeByPath(folder.WideFile("five")), 5);
+  EXPECT_EQ(GetFileSizeByPath(folder.WideFile("Ünïcødé €.jpg")), 3);
+  EXPECT_EQ(GetFileSizeByPath(folder.WideFile("missing")), -1);
+  EXPECT_EQ(GetFileSizeByPath(u""), -1);
+}
+
+TEST(FileFunctions, FileSizeKeepsTheLow32Bits) {
+  TestFolder folder;
+  const std::string path = folder.Write("big", "");
+  struct Case {
+    off_t size;
+    int reported;
+  } cases[] = {
+      {(off_t(1) << 32) + 3, 3},
+      {(off_t(1) << 31) + 1, INT_MIN + 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(truncate(path.c_str(), c.size), 0);  // sparse: takes no space
+    EXPECT_EQ(GetFileSizeByPath(Utf8ToUtf16(path)), c.reported);
+  }
+}
+
+TEST(FileFunctions, GetFullPathIsLexical) {
+  char cwd[PATH_MAX];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::u16string here = Utf8ToUtf16(cwd);
+  struct Case {
+    std::u16string path;
+    std::u16string full;
+  } cases[] = {
+      {u"", u""},
+      {u"a.jpg", here + u"/a.jpg"},
+      {u"a/./b/../c.jpg", here + u"/a/c.jpg"},
+      {u"/x//y/./z/../w", u"/x/y/w"},
+      {u"/x/y/", u"/x/y/"},
+      {u"/does/not/exist/..", u"/does/not"},
+      {u"/../..", u"/"},
+      {u"/Bilder/Ä€\xD834\xDD1E.png", u"/Bilder/Ä€\xD834\xDD1E.png"},
+      {u"/a\xD800", u""},  // ill-formed text names no path
+      {u"/" + std::u16string(497, u'a'), u"/" + std::u16string(497, u'a')},  // 498 characters
+      {u"/" + std::u16string(498, u'a'), u""},                               // 499 characters
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetFullPath(c.path), c.full) << Utf16ToUtf8(c.path);
+}
+
+TEST(FileFunctions, MemoryUsageIsTheProbesSixtyFourBitFigure) {
+  MemoryProbe previous = SetMemoryProbe([]() -> uint64_t { return (5ull << 30) + 7; });
+  EXPECT_EQ(GetMemoryUsage(), (5ull << 30) + 7);
+  SetMemoryProbe(previous);
+}
