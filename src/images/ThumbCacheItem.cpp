@@ -1,15 +1,15 @@
 #include "images/ThumbCacheItem.h"
 
-#include "images/PictureFile.h"
 #include "images/ThumbCache.h"
 #include "platform/FileSystem.h"
 #include "platform/TemporaryFile.h"
 #include "runtime/RuntimeValues.h"
 #include "util/Exceptions.h"
+#include "util/PathConversion.h"
 
 ThumbCacheItem::ThumbCacheItem(const std::u16string& path, int width, int height, int components)
     : height_(height) {
-  if (FileSystemPath(path, &path_)) {
+  if (WidePathToUtf8(path, &path_)) {
     file_ = CreateUniqueFileStream(path_ + kThumbCacheTemporaryInfix, kThumbCacheTemporarySuffix,
                                    &temporaryPath_);
   }
