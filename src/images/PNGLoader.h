@@ -42,5 +42,4 @@ class PNGLoader : public Loader {
   size_t rowBytes_ = 0;
   // Interlaced files only: the whole picture, rowBytes_ a row.
   std::vector<unsigned char> rows_;
-  bool failed_ = false;
 };
