@@ -1,0 +1,25 @@
+#pragma once
+// Shared by the benchmarks: the size chosen by LUMISTO_BENCH_SIZE and a
+// temporary folder for generated data.
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+// full size with LUMISTO_BENCH_SIZE=full, else the small smoke size.
+inline int BenchSize(int full, int smoke) {
+  const char* size = std::getenv("LUMISTO_BENCH_SIZE");
+  return size && std::strcmp(size, "full") == 0 ? full : smoke;
+}
+
+class BenchFolder {
+ public:
+  BenchFolder();
+  ~BenchFolder();
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};

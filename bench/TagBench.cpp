@@ -1,0 +1,118 @@
+// Ten tags attached to each of many files and the top tags listed, beside the
+// very same statement texts run through sqlite3 directly.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "LibraryBenchSupport.h"
+#include "database/DBInterface.h"
+#include "database/Transaction.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+constexpr int kTagsPerFile = 10;
+constexpr int kTagPool = 300;
+constexpr int kTime = 1300000000;
+
+int FileCount() { return BenchSize(10000, 300); }
+
+std::string TagName(int file, int k) {
+  return "tag " + std::to_string((file * 7 + k * 31) % kTagPool);
+}
+
+void BM_TagFiles_Library(benchmark::State& state) {
+  std::vector<std::vector<std::u16string>> names(FileCount());
+  for (int file = 0; file < FileCount(); ++file)
+    for (int k = 0; k < kTagsPerFile; ++k) names[file].push_back(Utf8ToUtf16(TagName(file, k)));
+  BenchFolder folder;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::u16string file = Utf8ToUtf16(folder.File("library" + std::to_string(round++) + ".db"));
+    DBInterface db;
+    db.OpenFile(file);
+    db.SetClock(DBClock{[] { return kTime; }, [] { return 0u; }});
+    state.ResumeTiming();
+    {
+      Transaction transaction(db);
+      for (int f = 0; f < FileCount(); ++f) db.AddTags(f + 1, names[f]);
+      transaction.Commit();
+    }
+    benchmark::DoNotOptimize(db.GetTopTags());
+  }
+  state.SetItemsProcessed(state.iterations() * FileCount() * kTagsPerFile);
+}
+
+int QueryFirstInt(sqlite3* db, char* statement) {
+  char** cells;
+  int rows, columns;
+  sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
+  int value = rows > 0 && cells[columns] ? std::atoi(cells[columns]) : 0;
+  sqlite3_free_table(cells);
+  sqlite3_free(statement);
+  return value;
+}
+
+void Run(sqlite3* db, char* statement) {
+  sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
+  sqlite3_free(statement);
+}
+
+// What AddTags does for one name, written out with sqlite3 calls.
+void DirectAddTag(sqlite3* db, int file, const std::string& name) {
+  int id = QueryFirstInt(db, sqlite3_mprintf("select rowid from tag where name='%q'", name.c_str()));
+  int target =
+      QueryFirstInt(db, sqlite3_mprintf("select to_tag from synonym where from_tag='%d'", id));
+  if (target != 0) {
+    id = target;
+  } else if (id == 0) {
+    Run(db, sqlite3_mprintf("insert into tag (name) values ('%q')", name.c_str()));
+    id = static_cast<int>(sqlite3_last_insert_rowid(db));
+  }
+  Run(db, sqlite3_mprintf("insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file,
+                          id));
+  Run(db, sqlite3_mprintf("update or ignore tag set lastused='%d' where rowid='%d'", kTime, id));
+}
+
+void BM_TagFiles_DirectSqlite(benchmark::State& state) {
+  std::vector<std::vector<std::string>> names(FileCount());
+  for (int file = 0; file < FileCount(); ++file)
+    for (int k = 0; k < kTagsPerFile; ++k) names[file].push_back(TagName(file, k));
+  BenchFolder folder;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string file = folder.File("direct" + std::to_string(round++) + ".db");
+    DBInterface{}.OpenFile(Utf8ToUtf16(file));
+    sqlite3* db;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA synchronous=OFF;PRAGMA temp_store=MEMORY;", nullptr, nullptr,
+                 nullptr);
+    state.ResumeTiming();
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    for (int f = 0; f < FileCount(); ++f)
+      for (const std::string& name : names[f]) DirectAddTag(db, f + 1, name);
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    char** cells;
+    int rows, columns;
+    sqlite3_get_table(db,
+                      "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM "
+                      "tag,link_tag_file WHERE tag.rowid=link_tag_file.tag GROUP BY tag.rowid "
+                      "order by c desc limit 50) ORDER BY 1",
+                      &cells, &rows, &columns, nullptr);
+    benchmark::DoNotOptimize(cells);
+    sqlite3_free_table(cells);
+    sqlite3_close(db);
+  }
+  state.SetItemsProcessed(state.iterations() * FileCount() * kTagsPerFile);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TagFiles_Library)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagFiles_DirectSqlite)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,171 @@
+#pragma once
+// The library database: one SQLite connection and everything the program
+// asks of it. Statements are printf-style templates expanded by SQLite's own
+// formatter: "%q" doubles the single quotes of a text, "%d" an int, "%f" a
+// double, "%%" a percent sign. User text reaches SQL only through "%q" or
+// WildcardToLike, never by pasting it into a template.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/DBBase.h"
+#include "database/DBClock.h"
+#include "database/DBTable.h"
+#include "database/OpenSession.h"
+#include "database/TagCount.h"
+
+// The arguments a template may take. Anything else (a wide text, a long, an
+// unsigned) fails to compile rather than reach the C formatter as the wrong type.
+inline int SqlArg(int value) { return value; }
+inline int SqlArg(bool value) { return value ? 1 : 0; }
+inline double SqlArg(double value) { return value; }
+inline double SqlArg(float value) { return value; }
+inline const char* SqlArg(const char* value) { return value; }
+inline const char* SqlArg(const std::string& value) { return value.c_str(); }
+
+// One statement text made by sqlite3_vmprintf.
+struct SqlTextFree {
+  void operator()(char* text) const;
+};
+using SqlText = std::unique_ptr<char, SqlTextFree>;
+SqlText FormatSql(const char* tmpl, ...);
+
+// What a history row records: a search, a folder or a user view was opened.
+enum HistoryType {
+  HistorySearch = 0,
+  HistoryFolder = 1,
+  HistoryView = 2,
+};
+
+// The progress callback of a long search: non-zero interrupts the statement.
+using ProgressCallback = int (*)(void* argument);
+
+class DBInterface : public DBBase {
+ public:
+  DBInterface();
+  ~DBInterface() override;
+
+  // Opens the file named by the DatabaseLocation setting, copies the settings
+  // the library reads later and creates the schema. "sqlite3_open fails" as
+  // CExp when SQLite cannot open it; a DBExp when the file is no database.
+  void Open();
+  // The same on a given file, without reading any setting.
+  void OpenFile(const std::u16string& path);
+  bool IsOpen() const { return connection_ != nullptr; }
+  const std::u16string& DatabasePath() const { return databasePath_; }
+  sqlite3* Connection() const { return connection_; }
+
+  // The runners. An SQL error shows the warning box and throws DBExp with
+  // SQLite's text, "\nQuery: " and the statement; an interrupted statement
+  // throws CWarningExp("Interrupted") without a box.
+  template <typename... A>
+  void Exec(const char* tmpl, const A&... args) {
+    ExecStatement(FormatSql(tmpl, SqlArg(args)...).get());
+  }
+  // The first cell of the first row; 0 (0.0) for no row or NULL.
+  template <typename... A>
+  int QueryInt(const char* tmpl, const A&... args) {
+    DBTable table = TableOf(FormatSql(tmpl, SqlArg(args)...).get());
+    return table.Rows() > 0 ? table.Int(0, 0) : 0;
+  }
+  template <typename... A>
+  double QueryDouble(const char* tmpl, const A&... args) {
+    DBTable table = TableOf(FormatSql(tmpl, SqlArg(args)...).get());
+    return table.Rows() > 0 ? table.Double(0, 0) : 0.0;
+  }
+  template <typename... A>
+  DBTable QueryTable(const char* tmpl, const A&... args) {
+    return TableOf(FormatSql(tmpl, SqlArg(args)...).get());
+  }
+  int LastInsertRowId() const;
+
+  // Runs the callback about every 5000 virtual-machine steps of any statement;
+  // nullptr removes it. The callback may show a frame but must not run a query.
+  void SetProgressHandler(ProgressCallback callback, void* argument);
+
+  void SetClock(DBClock clock) { clock_ = std::move(clock); }
+  const DBClock& Clock() const { return clock_; }
+
+  // Paths: folders ("/" separated, the root folder being the top row of empty
+  // name), stored searches and user views ("\" separated, virtual rows).
+  int CreatePathId(const std::u16string& text, int parent, bool isVirtual, bool user);
+  int GetPathId(const std::u16string& text, bool isVirtual, bool user);
+  std::u16string GetPathName(int id);
+  // GetPathName with the separator that belongs after it: "/" for a folder,
+  // "\" for a virtual path and for an id without a row.
+  std::u16string GetPathNameWithSeparator(int id);
+  bool IsUserPath(int id);
+  bool IsVirtualPath(int id);
+  int FindUserView(const std::u16string& name);
+  std::u16string UniqueViewName(const std::u16string& name);
+  int SumPathViews(int id);
+  int SumDirectoryViews(const std::u16string& folder);
+
+  // Tags. A name matches a tag whose name is equal ignoring ASCII case; no
+  // character of it has a pattern meaning. A synonym is followed one step.
+  int GetTagId(const std::u16string& name, bool followSynonyms);
+  bool TagExists(const std::u16string& name);
+  void DeleteTag(const std::u16string& name);
+  // Blanks are cut from both ends of each name; names shorter than 3 are skipped.
+  void AddTags(int file, const std::vector<std::u16string>& names);
+  void RemoveTags(int file, const std::vector<std::u16string>& names);
+  // The same for comma-separated names; double quotes keep commas in a name.
+  void AddTagsText(int file, const std::u16string& text);
+  void RemoveTagsText(int file, const std::u16string& text);
+  // Makes the first tag a synonym of the second, moving its pictures over.
+  void CombineTags(int from, int into);
+  // The tag panel's lists, each read once per run and then served as it was.
+  std::vector<TagCount> GetTopTags();
+  std::vector<std::u16string> GetConnectedTags();
+  std::vector<std::u16string> GetRecentTags();
+  std::vector<std::u16string> GetFileTags(int file);
+  // Earlier fast and deep searches that extend the typed text, newest first.
+  std::vector<std::u16string> GetSearchSuggestions(std::u16string text);
+
+  // Relations between pictures (by file id), history and viewing sessions.
+  void AddRelation(int file, int other, int type);
+  std::vector<int> GetRelatedFiles(int file);
+  void AddHistory(int type, int path);
+  std::vector<int> GetRecentHistory();
+  void BeginSession(int file);
+  void EndSession(int file);
+  void ShiftSessionStart(int file, int milliseconds);
+
+ private:
+  void OpenConnection(const std::u16string& path);
+  void CreateSchema();
+  void ExecStatement(const char* statement);
+  DBTable TableOf(const char* statement);
+  [[noreturn]] void Fail(int code, char* error, const char* statement);
+  void CheckNotInProgressHandler() const;
+  static int ProgressThunk(void* self);
+
+  // One row under a parent: the existing one or a new one.
+  int FindOrMakePathRow(const std::u16string& name, int parent, bool isVirtual, bool user);
+  int CreateNormalisedPathId(const std::u16string& text, int parent, bool isVirtual, bool user);
+  struct PathName {
+    std::u16string text;
+    bool found;
+    bool isVirtual;
+  };
+  PathName ReadPathName(int id);
+
+  int FindTagRow(const std::string& name);
+  std::vector<std::u16string> FirstCells(const char* statement);
+
+  DBClock clock_;
+  std::vector<OpenSession> openSessions_;
+  std::vector<TagCount> topTags_;
+  std::vector<std::u16string> connectedTags_;
+  std::vector<std::u16string> recentTags_;
+  ProgressCallback progressCallback_ = nullptr;
+  void* progressArgument_ = nullptr;
+  bool inProgressHandler_ = false;
+};
+
+// The one library of the program, opened by the main screen.
+extern DBInterface TheDB;
+
+// Deletes every history row.
+void ClearHistory();

@@ -1,0 +1,3 @@
+#include "database/DBInterface.h"
+
+DBInterface TheDB;

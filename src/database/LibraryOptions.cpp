@@ -1,0 +1,3 @@
+#include "database/LibraryOptions.h"
+
+LibraryOptions g_libraryOptions;

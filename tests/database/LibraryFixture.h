@@ -1,0 +1,48 @@
+#pragma once
+// A library opened on a fresh file of the test's own, and the warning boxes
+// shown while the test runs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/DBInterface.h"
+#include "platform/MessageBox.h"
+#include "support/TestFolder.h"
+
+// Records every box instead of showing it.
+class BoxCapture {
+ public:
+  BoxCapture();
+  ~BoxCapture();
+  BoxCapture(const BoxCapture&) = delete;
+  BoxCapture& operator=(const BoxCapture&) = delete;
+
+  // The texts of the boxes shown so far, in order.
+  const std::vector<std::string>& Texts() const;
+
+ private:
+  MessageBoxPresenter previous_;
+};
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  LibraryTest() { db.OpenFile(folder.WideFile("library.db")); }
+
+  // Counts the statements the connection runs while the guard lives.
+  class StatementCounter {
+   public:
+    explicit StatementCounter(DBInterface& db);
+    ~StatementCounter();
+    int Count() const { return count_; }
+
+   private:
+    DBInterface& db_;
+    int count_ = 0;
+  };
+
+  TestFolder folder;
+  BoxCapture boxes;
+  DBInterface db;
+};

@@ -1,0 +1,135 @@
+#include <string>
+
+#include "LibraryFixture.h"
+#include "util/Exceptions.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+int PathRows(DBInterface& db) { return db.QueryInt("select count(*) from path"); }
+
+}  // namespace
+
+TEST_F(LibraryTest, FolderPathsRoundTrip) {
+  const char16_t* folders[] = {u"/tmp", u"/tmp/a b/ü", u"/tmp/", u"/tmp/a b/", u"/",
+                               u"/x/Photos", u"/x/photos", u"/it's/100%/a_b"};
+  for (const char16_t* folder : folders) {
+    int id = db.GetPathId(folder, false, false);
+    std::u16string expected = std::u16string(folder) == u"/" ? u"" : folder;
+    EXPECT_EQ(db.GetPathName(id), expected);
+    DBInterface fresh;  // nothing cached: the name is read from the rows
+    fresh.OpenFile(db.DatabasePath());
+    EXPECT_EQ(fresh.GetPathName(id), expected);
+  }
+  EXPECT_NE(db.GetPathId(u"/x/Photos", false, false), db.GetPathId(u"/x/photos", false, false));
+}
+
+TEST_F(LibraryTest, RootFolderIsTheTopRowOfEmptyName) {
+  int root = db.GetPathId(u"/", false, false);
+  EXPECT_EQ(db.QueryInt("select count(*) from path where id=%d and name='' and parent=0", root), 1);
+  EXPECT_EQ(db.GetPathId(u"", false, false), root);
+  EXPECT_EQ(db.GetPathId(u"//", false, false), root);
+  int tmp = db.GetPathId(u"/tmp", false, false);
+  EXPECT_EQ(db.QueryInt("select parent from path where id=%d", tmp), root);
+  EXPECT_EQ(PathRows(db), 2);
+}
+
+TEST_F(LibraryTest, RunsOfSlashesNameTheSameFolder) {
+  int doubled = db.GetPathId(u"//tmp", false, false);
+  EXPECT_EQ(db.GetPathName(doubled), u"/tmp");
+  EXPECT_EQ(db.GetPathId(u"/tmp", false, false), doubled);
+  EXPECT_EQ(db.GetPathId(u"/tmp//a///b", false, false), db.GetPathId(u"/tmp/a/b", false, false));
+  EXPECT_EQ(db.CreatePathId(u"//tmp", 0, false, false), doubled);
+  EXPECT_EQ(PathRows(db), 4);
+}
+
+TEST_F(LibraryTest, SecondLookUpOfATextRunsNoStatement) {
+  int id = db.GetPathId(u"/data/Photos/2008", false, false);
+  StatementCounter counter(db);
+  EXPECT_EQ(db.GetPathId(u"/data/Photos/2008", false, false), id);
+  EXPECT_EQ(db.GetPathName(id), u"/data/Photos/2008");
+  EXPECT_EQ(counter.Count(), 0);
+}
+
+// Labels and view names are single rows whatever "/" they hold, and their
+// look-up ignores ASCII case as it always did.
+TEST_F(LibraryTest, VirtualTextsKeepSlashesAndIgnoreCase) {
+  int search = db.GetPathId(u"fast: date:25/12/2010", true, false);
+  int view = db.GetPathId(u"a/b", true, true);
+  EXPECT_EQ(PathRows(db), 2);
+  EXPECT_EQ(db.GetPathName(search), u"fast: date:25/12/2010");
+  EXPECT_EQ(db.GetPathId(u"A/B", true, true), view);
+  EXPECT_EQ(PathRows(db), 2);
+  EXPECT_TRUE(db.IsUserPath(view));
+  EXPECT_TRUE(db.IsVirtualPath(search));
+  EXPECT_FALSE(db.IsUserPath(search));
+  EXPECT_FALSE(db.IsVirtualPath(db.GetPathId(u"/tmp", false, false)));
+  EXPECT_FALSE(db.IsVirtualPath(9999));
+  EXPECT_FALSE(db.IsUserPath(9999));
+}
+
+TEST_F(LibraryTest, VirtualTextsSplitAtBackslash) {
+  struct Case {
+    const char16_t* text;
+    int newRows;
+  } cases[] = {
+      {u"views\\summer", 2},
+      {u"views\\\\summer", 0},  // a run of separators counts as one
+      {u"views\\summer\\", 1},  // a trailing separator adds a row of empty name
+      {u"\\\\server\\share", 3},  // a folder row "\" at the top, then server and share
+  };
+  for (const Case& c : cases) {
+    int before = PathRows(db);
+    int id = db.GetPathId(c.text, true, true);
+    EXPECT_EQ(PathRows(db) - before, c.newRows) << Utf16ToUtf8(c.text);
+    DBInterface fresh;
+    fresh.OpenFile(db.DatabasePath());
+    std::u16string expected = c.text;
+    if (expected == u"views\\\\summer") expected = u"views\\summer";
+    EXPECT_EQ(fresh.GetPathName(id), expected);
+  }
+  EXPECT_EQ(db.QueryInt("select virtual from path where name='\\' and parent=0"), 0);
+}
+
+TEST_F(LibraryTest, NameOfAMissingRowIsEmpty) {
+  EXPECT_EQ(db.GetPathName(424242), u"");
+  EXPECT_EQ(db.GetPathName(0), u"");
+}
+
+TEST_F(LibraryTest, FindUserViewLooksAtUserViewsAtTheTop) {
+  int view = db.GetPathId(u"Holidays", true, true);
+  db.GetPathId(u"fast: beach", true, false);
+  EXPECT_EQ(db.FindUserView(u"Holidays"), view);
+  EXPECT_EQ(db.FindUserView(u"holidays"), view);
+  EXPECT_EQ(db.FindUserView(u"fast: beach"), 0);
+  EXPECT_EQ(db.FindUserView(u"Nothing"), 0);
+  EXPECT_EQ(db.FindUserView(u"it's"), 0);
+}
+
+TEST_F(LibraryTest, UniqueViewNameNumbersFromTheProposedName) {
+  EXPECT_EQ(db.UniqueViewName(u"New view"), u"New view");
+  db.GetPathId(u"New view (2)", true, true);
+  EXPECT_EQ(db.UniqueViewName(u"New view"), u"New view");
+  db.GetPathId(u"new view", true, true);
+  EXPECT_EQ(db.UniqueViewName(u"New view"), u"New view (3)");
+  db.GetPathId(u"fast: sea", true, false);
+  EXPECT_EQ(db.UniqueViewName(u"fast: sea"), u"fast: sea (2)");
+  db.GetPathId(u"Bob's", true, true);
+  EXPECT_EQ(db.UniqueViewName(u"Bob's"), u"Bob's (2)");
+  std::u16string longName(1100, u'v');
+  EXPECT_EQ(db.UniqueViewName(longName).size(), 1023u);
+}
+
+TEST_F(LibraryTest, SumPathViewsAddsEveryFolderBelow) {
+  int top = db.GetPathId(u"/pictures", false, false);
+  int a = db.GetPathId(u"/pictures/a", false, false);
+  int deep = db.GetPathId(u"/pictures/a/b/c", false, false);
+  db.Exec("insert into file (hash,views) values ('h1',3),('h2',4),('h3',10)");
+  db.Exec("insert into link_file_path (name,file,path) values ('x.jpg',1,%d),('y.jpg',2,%d),"
+          "('z.jpg',3,%d),('z2.jpg',3,%d)",
+          a, deep, deep, top);
+  EXPECT_EQ(db.SumPathViews(deep), 14);
+  EXPECT_EQ(db.SumPathViews(top), 27);
+  EXPECT_EQ(db.SumDirectoryViews(u"/pictures/a"), 17);
+  EXPECT_EQ(db.SumDirectoryViews(u"/elsewhere"), 0);
+}

@@ -1,0 +1,10 @@
+#include "support/MessageBoxLog.h"
+
+MessageBoxLog::MessageBoxLog()
+    : variable_("LUMISTO_MESSAGE_BOX_LOG", folder_.File("boxes.log").c_str()) {}
+
+std::string MessageBoxLog::Text() const { return ReadFileBytes(folder_.File("boxes.log")); }
+
+std::string WarningBoxLine(const std::string& text) {
+  return "Caught teh exception\t" + text + "\tOK\tOK\n";
+}
