@@ -7,6 +7,9 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
+#include "runtime/RuntimeValues.h"
+#include "util/Folders.h"
+#include "util/PathConversion.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -55,3 +58,12 @@ void PurgeThumbCacheFolder(const std::string& folder, bool all, int keep) {
   for (size_t i = 0; i < doomed; ++i) DeleteRegularFile(PathJoin(folder, entries[i].name));
   DeleteStaleTemporaries(folder);
 }
+
+void PurgeThumbCache(bool all) {
+  std::string folder;
+  if (WidePathToUtf8(GetThumbCachePath(u""), &folder)) PurgeThumbCacheFolder(folder, all, g_runtime.ThumbCacheSize);
+}
+
+void TrimThumbCache() { PurgeThumbCache(false); }
+
+void ClearThumbCache() { PurgeThumbCache(true); }

@@ -22,3 +22,12 @@ std::u16string ThumbCacheEntryName(int fileId);
 // when all is set, otherwise the oldest beyond the newest `keep`. Either way
 // it also deletes stale temporaries. Failures are skipped silently.
 void PurgeThumbCacheFolder(const std::string& folder, bool all, int keep);
+
+// PurgeThumbCacheFolder on the default cache folder (GetThumbCachePath),
+// whatever ThumbCacheLocation names, keeping ThumbCacheSize entries. The
+// CExp of GetThumbCachePath passes through.
+void PurgeThumbCache(bool all);
+// Once, when the program ends: the oldest entries beyond ThumbCacheSize go.
+void TrimThumbCache();
+// For "-clearcache": every entry goes.
+void ClearThumbCache();

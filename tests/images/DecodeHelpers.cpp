@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/PictureFixtures.h"
+#include "IptcFixtures.h"
 
 std::vector<unsigned char> ReadAllRows(Loader& loader) {
   const size_t rowBytes = static_cast<size_t>(loader.GetWidth() * loader.GetComponents());

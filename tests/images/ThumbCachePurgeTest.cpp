@@ -2,11 +2,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "images/ThumbCache.h"
 #include "platform/FileSystem.h"
+#include "platform/PathText.h"
+#include "runtime/RuntimeValues.h"
 #include "support/TestFolder.h"
+#include "util/Folders.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -73,4 +78,31 @@ TEST(PurgeThumbCacheFolder, AMissingFolderIsNothingToDo) {
   PurgeThumbCacheFolder(folder.File("missing"), true, 0);
   PurgeThumbCacheFolder(folder.File("missing"), false, 0);
   EXPECT_TRUE(Remaining(folder).empty());
+}
+
+// The exit trim and "-clearcache" work on the default cache folder even when
+// ThumbCacheLocation sends entries elsewhere.
+TEST(PurgeThumbCache, TrimAndClearWorkOnTheDefaultFolder) {
+  GetApplicationDataPath(u"");
+  const std::string cache = Utf16ToUtf8(GetThumbCachePath(u""));
+  TestFolder elsewhere;
+  g_runtime.ThumbCachePath = Utf8ToUtf16(elsewhere.Path());
+  elsewhere.Write("00000001.jpg", "x");
+  const std::vector<std::string> names = {"00000003.jpg", "00000001.jpg", "00000002.jpg"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string path = PathJoin(cache, names[i]);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    SetModifiedTime(path, 1000000000 + static_cast<int64_t>(i));
+  }
+  g_runtime.ThumbCacheSize = 2;
+  TrimThumbCache();
+  std::vector<std::string> left = ListFolder(cache, "*");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"00000001.jpg", "00000002.jpg"}));
+  ClearThumbCache();
+  EXPECT_TRUE(ListFolder(cache, "*").empty());
+  EXPECT_EQ(ListFolder(elsewhere.Path(), "*").size(), 1u);
+  g_runtime = RuntimeValues();
 }

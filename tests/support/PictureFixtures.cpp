@@ -165,14 +165,3 @@ std::vector<unsigned char> ExpectedPngPixels(const PngFixture& fixture) {
   }
   return pixels;
 }
-
-std::string CommandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-  if (!pipe) throw std::runtime_error("cannot run " + command);
-  std::string output;
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) output.append(buffer, n);
-  if (pclose(pipe.release()) != 0) throw std::runtime_error("failed: " + command);
-  return output;
-}

@@ -48,6 +48,3 @@ void WritePng(const std::string& path, const PngFixture& fixture);
 std::vector<unsigned char> ExpectedPngPixels(const PngFixture& fixture);
 // 1 for the grey colour types, 3 for the others.
 int ExpectedPngComponents(const PngFixture& fixture);
-
-// Runs a shell command and returns its standard output (throws when it fails).
-std::string CommandOutput(const std::string& command);
