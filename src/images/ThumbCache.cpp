@@ -19,7 +19,7 @@ struct ThumbCacheFile {
   int64_t time = 0;  // last write, seconds since 1970
 };
 
-std::vector<ThumbCacheFile> ListRegularFiles(const std::string& folder, const std::string& pattern) {
+std::vector<ThumbCacheFile> ListFilesMatching(const std::string& folder, const std::string& pattern) {
   std::vector<ThumbCacheFile> files;
   for (std::string& name : ListFolder(folder, pattern)) {
     FileStatus status;
@@ -33,7 +33,7 @@ void DeleteStaleTemporaries(const std::string& folder) {
   const std::string pattern =
       std::string("*.jpg") + kThumbCacheTemporaryInfix + "??????" + kThumbCacheTemporarySuffix;
   const int64_t now = static_cast<int64_t>(std::time(nullptr));
-  for (const ThumbCacheFile& file : ListRegularFiles(folder, pattern)) {
+  for (const ThumbCacheFile& file : ListFilesMatching(folder, pattern)) {
     if (now - file.time >= kStaleThumbCacheTemporarySeconds) DeleteRegularFile(PathJoin(folder, file.name));
   }
 }
@@ -47,7 +47,7 @@ std::u16string ThumbCacheEntryName(int fileId) {
 }
 
 void PurgeThumbCacheFolder(const std::string& folder, bool all, int keep) {
-  std::vector<ThumbCacheFile> entries = ListRegularFiles(folder, "*.jpg");
+  std::vector<ThumbCacheFile> entries = ListFilesMatching(folder, "*.jpg");
   size_t doomed = entries.size();
   if (!all) {
     const size_t kept = static_cast<size_t>(std::max(keep, 0));
