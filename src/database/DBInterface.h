@@ -85,7 +85,6 @@ class DBInterface : public DBBase {
   void SetProgressHandler(ProgressCallback callback, void* argument);
 
   void SetClock(DBClock clock) { clock_ = std::move(clock); }
-  const DBClock& Clock() const { return clock_; }
 
   // Paths: folders ("/" separated, the root folder being the top row of empty
   // name), stored searches and user views ("\" separated, virtual rows).
@@ -152,7 +151,6 @@ class DBInterface : public DBBase {
   PathName ReadPathName(int id);
 
   int FindTagRow(const std::string& name);
-  std::vector<std::u16string> FirstCells(const char* statement);
 
   DBClock clock_;
   std::vector<OpenSession> openSessions_;

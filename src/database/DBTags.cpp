@@ -36,6 +36,12 @@ std::u16string LowerCase(const std::u16string& text) {
   return out;
 }
 
+std::vector<std::u16string> FirstCells(const DBTable& table) {
+  std::vector<std::u16string> cells;
+  for (int row = 0; row < table.Rows(); ++row) cells.push_back(table.Text(row, 0));
+  return cells;
+}
+
 }  // namespace
 
 // "=" on the name column compares with its NOCASE collation: ASCII letters
@@ -110,13 +116,6 @@ void DBInterface::CombineTags(int from, int into) {
   transaction.Commit();
 }
 
-std::vector<std::u16string> DBInterface::FirstCells(const char* statement) {
-  DBTable table = QueryTable(statement);
-  std::vector<std::u16string> cells;
-  for (int row = 0; row < table.Rows(); ++row) cells.push_back(table.Text(row, 0));
-  return cells;
-}
-
 std::vector<TagCount> DBInterface::GetTopTags() {
   if (topTags_.empty()) {
     DBTable table = QueryTable(
@@ -130,32 +129,29 @@ std::vector<TagCount> DBInterface::GetTopTags() {
 
 std::vector<std::u16string> DBInterface::GetConnectedTags() {
   if (connectedTags_.empty()) {
-    connectedTags_ = FirstCells(
+    connectedTags_ = FirstCells(QueryTable(
         "SELECT * FROM (SELECT tag.name, count(distinct b.tag) as c FROM tag,link_tag_file as a, "
         "link_tag_file as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c "
-        "desc limit 15) ORDER BY 1");
+        "desc limit 15) ORDER BY 1"));
   }
   return connectedTags_;
 }
 
 std::vector<std::u16string> DBInterface::GetRecentTags() {
   if (recentTags_.empty()) {
-    recentTags_ = FirstCells(
+    recentTags_ = FirstCells(QueryTable(
         "SELECT * FROM (SELECT tag.name, lastused as c FROM tag,link_tag_file as a, link_tag_file "
         "as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c desc limit 15) "
-        "ORDER BY 1");
+        "ORDER BY 1"));
   }
   return recentTags_;
 }
 
 std::vector<std::u16string> DBInterface::GetFileTags(int file) {
-  DBTable table = QueryTable(
+  return FirstCells(QueryTable(
       "SELECT tag.name FROM tag,link_tag_file WHERE link_tag_file.file='%d' AND "
       "tag.rowid=link_tag_file.tag order by tag.name",
-      file);
-  std::vector<std::u16string> names;
-  for (int row = 0; row < table.Rows(); ++row) names.push_back(table.Text(row, 0));
-  return names;
+      file));
 }
 
 std::vector<std::u16string> DBInterface::GetSearchSuggestions(std::u16string text) {

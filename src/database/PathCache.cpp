@@ -11,11 +11,10 @@ const std::u16string* PathCache::FindFolderText(int id) const {
 }
 
 void PathCache::Add(int id, const std::u16string& text, bool isVirtual, bool user) {
-  Key key = MakeKey(text, isVirtual, user);
-  auto found = byText_.find(key);
+  auto found = byText_.find(MakeKey(text, isVirtual, user));
   if (found != byText_.end() && entries_[found->second].id == id) return;
   size_t index = entries_.size();
   entries_.push_back(PathCacheEntry{id, text, isVirtual, user});
-  byText_.emplace(std::move(key), index);
+  byText_.emplace(MakeKey(entries_.back().text, isVirtual, user), index);
   if (!isVirtual) folderById_.emplace(id, index);
 }

@@ -6,9 +6,10 @@
 // list in insertion order would find.
 
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 struct PathCacheEntry {
   int id;
@@ -30,21 +31,23 @@ class PathCache {
   size_t Size() const { return entries_.size(); }
 
  private:
+  // The text of a key points into its entry, which never moves: the deque
+  // keeps its elements in place as it grows.
   struct Key {
-    std::u16string text;
+    std::u16string_view text;
     int flags;
     bool operator==(const Key& other) const { return flags == other.flags && text == other.text; }
   };
   struct KeyHash {
     size_t operator()(const Key& key) const {
-      return std::hash<std::u16string>()(key.text) * 4 + static_cast<size_t>(key.flags);
+      return std::hash<std::u16string_view>()(key.text) * 4 + static_cast<size_t>(key.flags);
     }
   };
-  static Key MakeKey(const std::u16string& text, bool isVirtual, bool user) {
+  static Key MakeKey(std::u16string_view text, bool isVirtual, bool user) {
     return Key{text, (isVirtual ? 2 : 0) | (user ? 1 : 0)};
   }
 
-  std::vector<PathCacheEntry> entries_;
+  std::deque<PathCacheEntry> entries_;
   std::unordered_map<Key, size_t, KeyHash> byText_;
   std::unordered_map<int, size_t> folderById_;
 };

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/FileIo.h"
+
 namespace {
 
 int64_t writeLimit = -1;  // bytes still allowed under the test hook; -1: no limit
@@ -44,22 +46,6 @@ int CloseTemp(void* cookie) {
   // The descriptor stays open: the rewrite still syncs it and sets its mode.
   delete static_cast<TempFile*>(cookie);
   return 0;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  // The rename has happened by now and cannot be taken back; a failed folder
-  // sync only weakens durability across a power loss, so it is not reported.
-  (void)fsync(fd);
-  close(fd);
 }
 
 }  // namespace
@@ -133,7 +119,7 @@ FileRewrite::Result FileRewrite::Commit() {
     return Result::RenameFailed;
   }
   temp_.clear();
-  SyncFolder(FolderOf(target_));
+  SyncFolder(FolderOfPath(target_));
   return Result::Done;
 }
 

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/FileIo.h"
 #include "platform/PathText.h"
 
 namespace {
@@ -50,19 +51,6 @@ bool Match(const char* name, const char* pattern) {
 
 int RenameNoReplace(const char* from, const char* to) {
   return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 1 /* RENAME_NOREPLACE */));
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // Copies a regular file to a new name beside the target, keeping mode and

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/FileIo.h"
 #include "platform/FileRewrite.h"
 #include "platform/XdgFolders.h"
 
@@ -23,18 +24,6 @@ struct BatchState {
 };
 BatchState g_batch;
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-
-bool WriteAll(int fd, const std::string& content) {
-  size_t done = 0;
-  while (done < content.size()) {
-    ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // A missing file reads as an empty document. A file that exists but cannot be
 // read fails, so that a write never replaces values it could not see.
@@ -47,22 +36,14 @@ bool ReadDocument(const std::string& path, RegistryDocument* document) {
     return true;
   }
   std::string content;
-  char buffer[1 << 14];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    content.append(buffer, static_cast<size_t>(n));
-  }
+  const bool ok = ReadAll(fd, &content);
   close(fd);
   if (ok) *document = RegistryDocument::Parse(content);
   return ok;
 }
 
 bool WriteDocument(const std::string& path, const RegistryDocument& document) {
-  if (path.empty() || !CreateFolderWithParents(FolderOf(path))) return false;
+  if (path.empty() || !CreateFolderWithParents(FolderOfPath(path))) return false;
   // A registry file that is a link (kept with the user's other dotfiles, say)
   // stays one: the file it points to is replaced.
   const std::string resolved = ResolveRealPath(path);
@@ -96,7 +77,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
   bool ok = true;
   struct stat old;
   if (stat(path.c_str(), &old) == 0) ok = fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, content) && fsync(fd) == 0;
+  ok = ok && WriteAll(fd, content.data(), content.size()) && fsync(fd) == 0;
   if (close(fd) != 0) ok = false;
   ok = ok && rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -104,11 +85,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content) 
     return false;
   }
   // The rename itself must reach the disk too.
-  int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
+  SyncFolder(FolderOfPath(path));
   return true;
 }
 

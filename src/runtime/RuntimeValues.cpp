@@ -2,8 +2,6 @@
 
 #include "settings/Settings.h"
 
-RuntimeValues g_runtime;
-
 namespace {
 
 // The drawing, loading and cache code would fail on values below their

@@ -1,3 +1,0 @@
-#include "database/DBInterface.h"
-
-DBInterface TheDB;

@@ -1,0 +1,19 @@
+#include "runtime/ShellGlobals.h"
+
+#include "database/DBInterface.h"
+#include "runtime/RuntimeValues.h"
+#include "settings/Settings.h"
+
+// The globals built before main, in one file so that they are built in this
+// order and destroyed in the reverse one: the database is closed before the
+// settings table writes every value back to the registry.
+
+// Each setting is read from the registry as it is created; all are written back
+// when the table is destroyed.
+Settings g_settings(true);
+// Holds the thumbnail-cache folder text, empty until the settings are applied.
+RuntimeValues g_runtime;
+// Constructed without a connection; the main screen opens it.
+DBInterface TheDB;
+std::vector<SDL_Thread*> g_backgroundThreads;
+SDL_mutex* const g_backgroundMutex = SDL_CreateMutex();

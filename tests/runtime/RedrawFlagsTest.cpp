@@ -1,0 +1,23 @@
+#include "runtime/RedrawFlags.h"
+
+#include <gtest/gtest.h>
+
+TEST(RedrawFlagsTest, BitsHaveTheirValues) {
+  EXPECT_EQ(RedrawRelaxLayout, 1);
+  EXPECT_EQ(RedrawRestartBlink, 2);
+  EXPECT_EQ(RedrawFrame, 4);
+}
+
+// One test, because the registration lasts for the rest of the process.
+TEST(RedrawFlagsTest, RequestsOrIntoTheRegisteredWordOnlyOnceOneIsRegistered) {
+  RequestRedraw(RedrawFrame);  // nothing registered yet: no effect, no crash
+
+  int word = RedrawRelaxLayout;
+  SetMainBrowser(&word);
+  RequestRedraw(RedrawRestartBlink);
+  EXPECT_EQ(word, RedrawRelaxLayout | RedrawRestartBlink);
+  RequestRedraw(RedrawFrame | RedrawRestartBlink);
+  EXPECT_EQ(word, 7);
+  RequestRedraw(0);
+  EXPECT_EQ(word, 7);
+}
