@@ -34,29 +34,28 @@ MessageBoxAnswer StderrPresenter(const std::string& caption, const std::string& 
   return UnattendedAnswer(buttons);
 }
 
-// The test script: one answer a line, taken in turn. The file is read once,
-// when the first box is shown, so a test sets the variable before that.
+// The test script: one answer a line, taken in turn. It is read when the
+// first box is shown, and again whenever the variable names another file.
 struct Script {
-  bool loaded = false;
-  bool present = false;
+  std::string path;
   std::vector<std::string> answers;
   size_t next = 0;
 };
 
-Script& TheScript() {
+// nullptr when no script is set.
+Script* TheScript() {
   static Script script;
-  if (!script.loaded) {
-    script.loaded = true;
-    if (const char* path = std::getenv("LUMISTO_MESSAGE_BOX_SCRIPT")) {
-      script.present = true;
-      std::ifstream in(path);
-      for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) script.answers.push_back(line);
-      }
+  const char* path = std::getenv("LUMISTO_MESSAGE_BOX_SCRIPT");
+  if (!path) return nullptr;
+  if (script.path != path) {
+    script = Script{path, {}, 0};
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) script.answers.push_back(line);
     }
   }
-  return script;
+  return &script;
 }
 
 bool ParseAnswer(const std::string& word, MessageBoxAnswer* answer) {
@@ -109,11 +108,10 @@ MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter) {
 MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& text,
                                 MessageBoxButtons buttons) {
   MessageBoxAnswer answer;
-  Script& script = TheScript();
-  if (script.present) {
-    if (script.next < script.answers.size() &&
-        ParseAnswer(script.answers[script.next], &answer)) {
-      ++script.next;
+  if (Script* script = TheScript()) {
+    if (script->next < script->answers.size() &&
+        ParseAnswer(script->answers[script->next], &answer)) {
+      ++script->next;
     } else {
       answer = UnattendedAnswer(buttons);
       std::fprintf(stderr, "message box script ran out; answering %s to: %s\n",

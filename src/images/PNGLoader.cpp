@@ -1,0 +1,123 @@
+#include "images/PNGLoader.h"
+
+#include <csetjmp>
+#include <cstring>
+#include <new>
+
+#include "images/PictureFile.h"
+#include "util/Exceptions.h"
+
+namespace {
+
+// libpng must not return from its error handler, and a C++ exception must not
+// unwind through its C frames: the handler jumps back to CallPng, whose caller
+// then reports the failure. Nothing is printed.
+[[noreturn]] void JumpOutOfLibpng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Runs the libpng calls in `call`; false when libpng raised an error in them.
+// `call` may hold nothing that needs destroying.
+template <typename Call>
+bool CallPng(png_structp png, Call call) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  call();
+  return true;
+}
+
+}  // namespace
+
+PNGLoader::PNGLoader(const std::u16string& path, int, bool thumbnail) : Loader(1, thumbnail) {
+  file_ = OpenPictureFile(path, &fileSize_);
+  if (!file_) throw CWarningExp("PNGLoader fails");
+
+  png_byte signature[8];
+  if (std::fread(signature, 1, sizeof signature, file_) != sizeof signature ||
+      png_sig_cmp(signature, 0, sizeof signature) != 0) {
+    Fail("PNGLoader fails (header)");
+  }
+
+  readStruct_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOutOfLibpng, IgnoreWarning);
+  if (readStruct_) infoStruct_ = png_create_info_struct(readStruct_);
+  if (!infoStruct_) {
+    Release();
+    throw CExp("PNGLoader fails (memory)");
+  }
+
+  if (!CallPng(readStruct_, [this] { ReadHeader(); })) Fail("PNGLoader fails (epic)");
+  width_ = originalWidth_ = static_cast<int>(png_get_image_width(readStruct_, infoStruct_));
+  height_ = originalHeight_ = static_cast<int>(png_get_image_height(readStruct_, infoStruct_));
+  components_ = png_get_channels(readStruct_, infoStruct_);
+  rowBytes_ = png_get_rowbytes(readStruct_, infoStruct_);
+  // The caller's row buffer holds width × components bytes and libpng writes
+  // whole transformed rows into it: any other row size must never get that far.
+  if ((components_ != 1 && components_ != 3) ||
+      rowBytes_ != static_cast<size_t>(width_) * static_cast<size_t>(components_)) {
+    Fail("PNGLoader fails (epic)");
+  }
+
+  if (passes_ > 1) {
+    if (rowBytes_ > kLoaderMemoryLimit / static_cast<size_t>(height_)) Fail("PNGLoader fails (epic)");
+    try {
+      rows_.assign(rowBytes_ * static_cast<size_t>(height_), 0);
+    } catch (const std::bad_alloc&) {
+      Fail("PNGLoader fails (epic)");
+    }
+    if (!CallPng(readStruct_, [this] { ReadEarlyPasses(); })) Fail("PNGLoader fails (epic)");
+  }
+}
+
+PNGLoader::~PNGLoader() { Release(); }
+
+bool PNGLoader::ReadRow(unsigned char* buffer) {
+  if (!readStruct_ || row_ >= height_) return false;
+  unsigned char* target = passes_ > 1 ? &rows_[static_cast<size_t>(row_) * rowBytes_] : buffer;
+  if (!CallPng(readStruct_, [&] { png_read_row(readStruct_, target, nullptr); })) {
+    // Damaged image data: the rows end here, as they do for a truncated JPEG.
+    Release();
+    return false;
+  }
+  if (passes_ > 1) std::memcpy(buffer, target, rowBytes_);
+  ++row_;
+  return true;
+}
+
+void PNGLoader::ReadHeader() {
+  png_init_io(readStruct_, file_);
+  png_set_sig_bytes(readStruct_, 8);
+  png_read_info(readStruct_, infoStruct_);
+  const int colorType = png_get_color_type(readStruct_, infoStruct_);
+  const int bitDepth = png_get_bit_depth(readStruct_, infoStruct_);
+  if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8) png_set_expand_gray_1_2_4_to_8(readStruct_);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(readStruct_);
+  png_set_strip_alpha(readStruct_);
+  if (bitDepth == 16) png_set_strip_16(readStruct_);
+  if (png_get_interlace_type(readStruct_, infoStruct_) == PNG_INTERLACE_ADAM7) {
+    passes_ = png_set_interlace_handling(readStruct_);
+  }
+  png_read_update_info(readStruct_, infoStruct_);
+}
+
+void PNGLoader::ReadEarlyPasses() {
+  for (int pass = 0; pass < passes_ - 1; ++pass) {
+    for (int y = 0; y < height_; ++y) {
+      png_read_row(readStruct_, &rows_[static_cast<size_t>(y) * rowBytes_], nullptr);
+    }
+  }
+}
+
+void PNGLoader::Fail(const char* message) {
+  // Everything is released before the failure is seen, so the caller may at
+  // once delete, move or rewrite the file.
+  Release();
+  throw CWarningExp(message);
+}
+
+void PNGLoader::Release() {
+  if (readStruct_) png_destroy_read_struct(&readStruct_, infoStruct_ ? &infoStruct_ : nullptr, nullptr);
+  readStruct_ = nullptr;
+  infoStruct_ = nullptr;
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  rows_ = std::vector<unsigned char>();
+}

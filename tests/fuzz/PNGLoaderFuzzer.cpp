@@ -1,0 +1,6 @@
+#include "FuzzDecode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  DecodeFuzzInput(data, size, "png");
+  return 0;
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "DecodeHelpers.h"
+#include "images/Loader.h"
+#include "support/PictureFixtures.h"
+#include "support/TestFolder.h"
+#include "util/Exceptions.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+std::string JpegBytes(const TestFolder& folder) {
+  WriteJpeg(folder.File("source.jpg"), {32, 32, 3});
+  return ReadFileBytes(folder.File("source.jpg"));
+}
+
+std::string PngBytes(const TestFolder& folder) {
+  WritePng(folder.File("source.png"), PngFixture(32, 32));
+  return ReadFileBytes(folder.File("source.png"));
+}
+
+std::string Garbage() {
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+  return bytes;
+}
+
+}  // namespace
+
+// Whatever a file holds, it fails that one picture with its decoder's
+// message, never the process, and the decoder leaves no file open behind.
+TEST(MalformedPictures, FailThePictureWithTheDecodersMessage) {
+  TestFolder folder;
+  const std::string jpeg = JpegBytes(folder);
+  const std::string png = PngBytes(folder);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& name)> make;  // makes the file in the folder
+    const char* message;
+  } cases[] = {
+      {"zero.jpg", [&](const std::string& n) { folder.Write(n, ""); }, "JPEGLoader fails (error_exit)"},
+      {"zero.png", [&](const std::string& n) { folder.Write(n, ""); }, "PNGLoader fails (header)"},
+      {"garbage.jpg", [&](const std::string& n) { folder.Write(n, Garbage()); }, "JPEGLoader fails (error_exit)"},
+      {"garbage.png", [&](const std::string& n) { folder.Write(n, Garbage()); }, "PNGLoader fails (header)"},
+      {"png-named.jpg", [&](const std::string& n) { folder.Write(n, png); }, "JPEGLoader fails (error_exit)"},
+      {"jpeg-named.png", [&](const std::string& n) { folder.Write(n, jpeg); }, "PNGLoader fails (header)"},
+      {"header-cut.jpg", [&](const std::string& n) { folder.Write(n, jpeg.substr(0, 100)); },
+       "JPEGLoader fails (error_exit)"},
+      {"signature-cut.png", [&](const std::string& n) { folder.Write(n, png.substr(0, 5)); },
+       "PNGLoader fails (header)"},
+      {"header-cut.png", [&](const std::string& n) { folder.Write(n, png.substr(0, 20)); },
+       "PNGLoader fails (epic)"},
+      {"missing.jpg", [](const std::string&) {}, "JPEGLoader fails"},
+      {"missing.png", [](const std::string&) {}, "PNGLoader fails"},
+      {"fifo.jpg", [&](const std::string& n) { mkfifo(folder.File(n).c_str(), 0644); }, "JPEGLoader fails"},
+      {"fifo.png", [&](const std::string& n) { mkfifo(folder.File(n).c_str(), 0644); }, "PNGLoader fails"},
+      {"folder.jpg", [&](const std::string& n) { mkdir(folder.File(n).c_str(), 0755); }, "JPEGLoader fails"},
+      {"folder.png", [&](const std::string& n) { mkdir(folder.File(n).c_str(), 0755); }, "PNGLoader fails"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder.File(c.name);
+    c.make(c.name);
+    const int before = OpenFileCount();
+    std::string message = "no failure";
+    try {
+      CreateLoader(Utf8ToUtf16(path), 1, false);
+    } catch (const CWarningExp& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(message, c.message) << c.name;
+    EXPECT_EQ(OpenFileCount(), before) << c.name;
+  }
+}
+
+// A wide path that is not valid UTF-16 cannot name a file; converting it
+// would cut it short and open some other file.
+TEST(MalformedPictures, IllFormedWidePathsOpenNothing) {
+  TestFolder folder;
+  WriteJpeg(folder.File("a"), {4, 4, 3});
+  std::u16string path = Utf8ToUtf16(folder.File("a"));
+  path += u'\xD800';
+  EXPECT_THROW(CreateLoader(path + u".jpg", 1, false), CWarningExp);
+  std::u16string withNul = Utf8ToUtf16(folder.File("a"));
+  withNul += u'\0';
+  EXPECT_THROW(CreateLoader(withNul + u".jpg", 1, false), CWarningExp);
+}
