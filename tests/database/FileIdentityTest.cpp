@@ -5,6 +5,7 @@
 
 #include "IdentityFixture.h"
 #include "database/LibraryOptions.h"
+#include "images/Image.h"
 #include "support/IptcJpeg.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"
@@ -55,7 +56,7 @@ TEST_F(IdentityTest, KnownLinkIsFoundWithoutReadingTheFile) {
 
 TEST_F(IdentityTest, GetIdAsksTheLibraryOnce) {
   std::u16string path = Picture("p/x.jpg", "bytes");
-  auto file = Record(path, kTime);
+  auto file = std::make_unique<Image>(path, kTime, false, false, false, u"");
   int id = file->GetId();
   EXPECT_NE(id, 0);
   EXPECT_EQ(file->hash.size(), 32u);
