@@ -3,11 +3,7 @@
 #include <dirent.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
-#include <stdexcept>
-
-#include "support/TestFolder.h"
 
 namespace {
 
