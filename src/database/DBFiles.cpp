@@ -3,6 +3,7 @@
 #include "database/LibraryOptions.h"
 #include "database/Transaction.h"
 #include "images/IPTCFile.h"
+#include "platform/PathText.h"
 #include "settings/Settings.h"
 #include "util/FileFunctions.h"
 #include "util/TextConversion.h"
@@ -75,7 +76,9 @@ std::u16string DBInterface::GetExistingPath(int file) {
 }
 
 // The members of a view or search are no files under the view's name; each
-// is found where its content still exists.
+// is found where its content still exists. Their name is not even tried as a
+// path: joined with "\" it reads as a name relative to the working folder,
+// where a file of that name could be found.
 std::vector<std::u16string> DBInterface::GetPathFiles(int path) {
   DBTable rows = QueryTable(
       "select distinct link_file_path.name,path.rowid,link_file_path.file,link_file_path.modified "
@@ -83,10 +86,12 @@ std::vector<std::u16string> DBInterface::GetPathFiles(int path) {
       "link_file_path.file",
       path);
   const std::u16string prefix = GetPathNameWithSeparator(path);
+  const bool isFolder = prefix.back() == kPathSeparator;
   std::vector<std::u16string> files;
   for (int row = 0; row < rows.Rows(); ++row) {
     std::u16string candidate = prefix + rows.Text(row, 0);
-    if (!FileExists(candidate, rows.Int(row, 3))) candidate = GetExistingPath(rows.Int(row, 2));
+    if (!isFolder || !FileExists(candidate, rows.Int(row, 3)))
+      candidate = GetExistingPath(rows.Int(row, 2));
     if (!candidate.empty()) files.push_back(candidate);
   }
   return files;

@@ -205,6 +205,26 @@ TEST_F(IdentityTest, PathFilesOfAViewAreExistingLocations) {
   EXPECT_EQ(db.GetPathFiles(Folder(sea)), (Names{sea, lake}));
 }
 
+// A member's name under a view is no path: a file named "Trip\gone.jpg" in
+// the working folder is not taken for the member whose copies are all gone.
+TEST_F(IdentityTest, PathFilesOfAViewNeverReadItsNameAsAPath) {
+  std::u16string gone = Picture("a/gone.jpg", "gone");
+  std::u16string kept = Picture("a/kept.jpg", "kept");
+  int view = db.GetPathId(u"Trip", true, true);
+  for (const std::u16string& path : {gone, kept}) {
+    db.GetFileId(*Record(path, kTime));
+    db.GetFileId(*Record(path, kTime, u"Trip"));
+  }
+  ASSERT_EQ(unlink(Utf8(gone).c_str()), 0);
+  Picture("work/Trip\\gone.jpg", "gone");
+  char saved[4096];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  ASSERT_EQ(chdir(folder.File("work").c_str()), 0);
+  Names files = db.GetPathFiles(view);
+  ASSERT_EQ(chdir(saved), 0);
+  EXPECT_EQ(files, Names{kept});
+}
+
 TEST_F(IdentityTest, RemovingALinkTakesItFromTheViewOrTheFolder) {
   std::u16string path = Picture("a/x.jpg", "content");
   auto inFolder = Record(path, kTime);
