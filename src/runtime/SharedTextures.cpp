@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/RuntimeValues.h"
@@ -17,9 +18,10 @@ unsigned char ShadowTexel(int x, int y, int borderAlpha) {
   double fx = x / 256.0, fy = y / 256.0;
   double v = std::max(0.0, 1.0 - std::sqrt(fx * fx + fy * fy));
   // A BorderAlpha above 255 wraps at the brightest texels: only the low byte of
-  // the truncated value is kept.
+  // the truncated value is kept. Truncated in 64 bits: a BorderAlpha near the
+  // int maximum rounds to a float just past it, which no int can hold.
   float value = static_cast<float>(v * v * v * borderAlpha);
-  return static_cast<unsigned char>(static_cast<int>(value) & 0xFF);
+  return static_cast<unsigned char>(static_cast<int64_t>(value) & 0xFF);
 }
 
 unsigned char DiscTexel(int x, int y) { return x * x + y * y < 65536 ? 255 : 0; }

@@ -1,5 +1,7 @@
 #include "runtime/SharedTextures.h"
 
+#include <climits>
+
 #include "support/GlTest.h"
 #include "runtime/RuntimeValues.h"
 
@@ -15,6 +17,8 @@ TEST(SharedTexelsTest, ValuesAtTheNamedPoints) {
       {"shadow", 255, 0, 160, 0},
       {"shadow", 0, 0, 300, 300 & 0xFF},  // above 255 only the low byte stays
       {"shadow", 0, 0, 255, 255},
+      {"shadow", 0, 0, INT_MAX, 0},  // 2^31 as a float: its low byte
+      {"shadow", 0, 0, -160, (-160) & 0xFF},
       {"disc", 0, 0, 0, 255},
       {"disc", 181, 181, 0, 255},
       {"disc", 255, 255, 0, 0},
