@@ -36,6 +36,11 @@ class Image : public DBFile {
         const std::u16string& viewName);
   ~Image() override;
 
+  // Appends the sixteen shadow and border tiles around the loaded picture,
+  // their widths fractions (ShadowSize, BorderSize) of its longer side. Made
+  // once per loaded picture; they scale with the image tiles afterwards.
+  void BuildDecorations();
+
   bool isFolder = false;
   // The band being decoded: one pixel buffer per strip, with its width and
   // whether rows arrived since its last tile.
