@@ -11,15 +11,16 @@
 #include "util/PathConversion.h"
 
 bool ComputeFileMD5(const std::string& path, std::string* hex) {
+  // The digest is the same for any block size. 32 KiB blocks stay in the
+  // first-level cache between the copy out of the kernel and the digest, which
+  // measured faster than larger reads on megabyte pictures. Allocated before
+  // the file is opened, so that nothing can throw while it is open.
+  std::vector<unsigned char> buffer(32 * 1024);
   int fd = OpenRegularFile(path);
   if (fd < 0) return false;
   mbedtls_md5_context md5;
   mbedtls_md5_init(&md5);
   mbedtls_md5_starts_ret(&md5);
-  // The digest is the same for any block size. 32 KiB blocks stay in the
-  // first-level cache between the copy out of the kernel and the digest, which
-  // measured faster than larger reads on megabyte pictures.
-  std::vector<unsigned char> buffer(32 * 1024);
   bool ok = true;
   for (;;) {
     ssize_t n = read(fd, buffer.data(), buffer.size());
