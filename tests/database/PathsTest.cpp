@@ -120,6 +120,32 @@ TEST_F(LibraryTest, UniqueViewNameNumbersFromTheProposedName) {
   EXPECT_EQ(db.UniqueViewName(longName).size(), 1023u);
 }
 
+// A name at or near the length limit still gets a free numbered form: the
+// number is kept whole and the name gives way to it.
+TEST_F(LibraryTest, UniqueViewNameNearTheLengthLimitEnds) {
+  struct Case {
+    size_t length;
+    int taken;  // the name itself and this many numbered forms before it
+  } cases[] = {{1023, 0}, {1100, 1}, {1019, 9}, {1020, 12}};
+  for (const Case& c : cases) {
+    const std::u16string name(c.length, u'a' + static_cast<char16_t>(c.length % 26));
+    std::u16string taken = db.UniqueViewName(name);
+    db.GetPathId(taken, true, true);
+    for (int n = 0; n < c.taken; ++n) {
+      taken = db.UniqueViewName(name);
+      db.GetPathId(taken, true, true);
+    }
+    std::u16string next = db.UniqueViewName(name);
+    EXPECT_LE(next.size(), 1023u) << c.length;
+    EXPECT_EQ(db.FindUserView(next), 0) << c.length;
+    const std::u16string suffix = u" (" + Utf8ToUtf16(std::to_string(c.taken + 2)) + u")";
+    ASSERT_GE(next.size(), suffix.size());
+    EXPECT_EQ(next.substr(next.size() - suffix.size()), suffix) << c.length;
+    EXPECT_EQ(next.substr(0, next.size() - suffix.size()),
+              name.substr(0, next.size() - suffix.size()));
+  }
+}
+
 TEST_F(LibraryTest, SumPathViewsAddsEveryFolderBelow) {
   int top = db.GetPathId(u"/pictures", false, false);
   int a = db.GetPathId(u"/pictures/a", false, false);
