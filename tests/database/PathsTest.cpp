@@ -1,8 +1,32 @@
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "LibraryFixture.h"
+#include "database/PathCache.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"
+
+// Its keys point into its own entries: a copy would point into another
+// cache's, so only moves are allowed, and a moved cache still answers.
+static_assert(!std::is_copy_constructible<PathCache>::value, "PathCache must not be copied");
+static_assert(!std::is_copy_assignable<PathCache>::value, "PathCache must not be copied");
+
+TEST(PathCache, MovedCacheStillAnswersBothLookUps) {
+  PathCache cache;
+  for (int id = 1; id <= 100; ++id)
+    cache.Add(id, u"/folder" + Utf8ToUtf16(std::to_string(id)), false, false);
+  cache.Add(101, u"label", true, false);
+  PathCache moved(std::move(cache));
+  PathCache assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.FindId(u"/folder42", false, false), 42);
+  EXPECT_EQ(assigned.FindId(u"label", true, false), 101);
+  EXPECT_EQ(assigned.FindId(u"label", false, false), 0);
+  ASSERT_NE(assigned.FindFolderText(7), nullptr);
+  EXPECT_EQ(*assigned.FindFolderText(7), u"/folder7");
+  EXPECT_EQ(assigned.FindFolderText(101), nullptr);
+}
 
 namespace {
 
