@@ -183,3 +183,31 @@ TEST_F(LibraryTest, SumPathViewsAddsEveryFolderBelow) {
   EXPECT_EQ(db.SumDirectoryViews(u"/pictures/a"), 17);
   EXPECT_EQ(db.SumDirectoryViews(u"/elsewhere"), 0);
 }
+
+// Names are cached on the way up, except a top-level row's, which is read on
+// every call.
+TEST_F(LibraryTest, PathNamesAreCachedBelowTheTopLevel) {
+  const int c = db.GetPathId(u"/a/b/c", false, false);
+  const int d = db.GetPathId(u"/a/b/d", false, false);
+  const int e = db.GetPathId(u"/e", false, false);
+  const int root = db.GetPathId(u"/", false, false);
+  DBInterface fresh;
+  fresh.OpenFile(db.DatabasePath());
+  struct Case {
+    int id;
+    const char16_t* name;
+    int statements;
+  } cases[] = {
+      {c, u"/a/b/c", 4},  // c, b, a and the root row
+      {d, u"/a/b/d", 1},  // its parent is cached
+      {c, u"/a/b/c", 0},
+      {e, u"/e", 2},      // its parent is the root row
+      {root, u"", 1},
+      {root, u"", 1},
+  };
+  for (const Case& k : cases) {
+    StatementCounter counter(fresh);
+    EXPECT_EQ(fresh.GetPathName(k.id), k.name);
+    EXPECT_EQ(counter.Count(), k.statements) << Utf16ToUtf8(k.name);
+  }
+}
