@@ -2,7 +2,7 @@
 
 #include "images/IPTCBlock.h"
 #include "util/Exceptions.h"
-#include "util/TextConversion.h"
+#include "util/PathConversion.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ constexpr unsigned kValuesBuffer = 1024;
 IPTCInfo ReadIPTC(const std::u16string& path) {
   IPTCInfo info;
   IptcBlock block;
-  switch (LoadIptcBlock(Utf16ToUtf8(path), &block)) {
+  std::string native;
+  switch (WidePathToUtf8(path, &native) ? LoadIptcBlock(native, &block) : IptcBlockLoad::CannotOpen) {
     case IptcBlockLoad::CannotOpen:
       throw CWarningExp("IPTC read failed");
     case IptcBlockLoad::Malformed:
@@ -43,7 +44,9 @@ IPTCInfo ReadIPTC(const std::u16string& path) {
 std::vector<std::u16string> ReadIptcValues(const std::u16string& path, int dataset) {
   std::vector<std::u16string> values;
   IptcBlock block;
-  if (LoadIptcBlock(Utf16ToUtf8(path), &block) != IptcBlockLoad::Loaded || !block.data) return values;
+  std::string native;
+  if (!WidePathToUtf8(path, &native) || LoadIptcBlock(native, &block) != IptcBlockLoad::Loaded || !block.data)
+    return values;
   for (unsigned i = 0; i < block.data->count; ++i) {
     IptcDataSet* entry = block.data->datasets[i];
     std::u16string text;

@@ -8,6 +8,7 @@
 #include "platform/FileRewrite.h"
 #include "platform/FileSystem.h"
 #include "util/Exceptions.h"
+#include "util/PathConversion.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -202,8 +203,10 @@ void SetIPTCField(IptcData* data, const char* name, const unsigned char* bytes, 
 }
 
 void WriteIPTC(const IPTCInfo& info, const std::u16string& path) {
-  // A link is followed so that its target is rewritten and the link stays.
-  const std::string realPath = ResolveRealPath(Utf16ToUtf8(path));
+  // A path that does not convert whole would name another file. A link is
+  // followed so that its target is rewritten and the link stays.
+  std::string native;
+  const std::string realPath = WidePathToUtf8(path, &native) ? ResolveRealPath(native) : std::string();
   IptcBlock block;
   switch (realPath.empty() ? IptcBlockLoad::CannotOpen : LoadIptcBlock(realPath, &block)) {
     case IptcBlockLoad::CannotOpen:
