@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr unsigned kRecordValueBuffer = 4096;
 constexpr unsigned kValuesBuffer = 1024;
 
 }  // namespace
@@ -27,7 +26,7 @@ IPTCInfo ReadIPTC(const std::u16string& path) {
   for (unsigned i = 0; i < block.data->count; ++i) {
     IptcDataSet* dataset = block.data->datasets[i];
     std::u16string text;
-    if (!DatasetText(dataset, kRecordValueBuffer, &text)) continue;
+    if (!DatasetText(dataset, kRecordValueBufferSize, &text)) continue;
     // By tag number alone: files written by other programs sometimes put
     // these texts in another record.
     switch (dataset->tag) {

@@ -13,10 +13,6 @@
 
 namespace {
 
-// What reading a dataset gives, as ReadIPTC sees it: a text equal to this was
-// not changed by the user, only perhaps shortened by the reader.
-constexpr unsigned kReadValueBuffer = 4096;
-
 struct FileClose {
   void operator()(FILE* file) const { fclose(file); }
 };
@@ -88,7 +84,7 @@ std::string SingleTextBytes(IptcData* data, const char* name, const std::u16stri
     if (dataset->record == record && dataset->tag == tag) last = dataset;
   }
   std::u16string read;
-  if (last && DatasetText(last, kReadValueBuffer, &read) && read == text)
+  if (last && DatasetText(last, kRecordValueBufferSize, &read) && read == text)
     return Conformed(Bytes(last), hadUtf8Mark);
   return TextBytes(text);
 }
@@ -108,7 +104,7 @@ void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, bo
   for (unsigned i = 0; i < data->count; ++i) {
     IptcDataSet* dataset = data->datasets[i];
     std::u16string text;
-    if (dataset->record == record && dataset->tag == tag && DatasetText(dataset, kReadValueBuffer, &text))
+    if (dataset->record == record && dataset->tag == tag && DatasetText(dataset, kRecordValueBufferSize, &text))
       existing.push_back({text, Bytes(dataset), false});
   }
   RemoveDatasets(data, record, tag);
