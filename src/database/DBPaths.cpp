@@ -29,11 +29,20 @@ std::u16string NormaliseFolderText(const std::u16string& text) {
 // Names are at most this long, the numbered form included.
 constexpr size_t kMaxViewName = 1023;
 
-std::u16string CutViewName(std::u16string name) {
-  if (name.size() <= kMaxViewName) return name;
-  name.resize(kMaxViewName);
-  if (name.back() >= 0xD800 && name.back() <= 0xDBFF) name.pop_back();
+// Never splits a surrogate pair.
+std::u16string CutViewName(std::u16string name, size_t length) {
+  if (name.size() <= length) return name;
+  name.resize(length);
+  if (!name.empty() && name.back() >= 0xD800 && name.back() <= 0xDBFF) name.pop_back();
   return name;
+}
+
+// The number stays whole and the name gives way to it: a numbered form cut at
+// the limit would lose its number, come out the same for every n and never
+// be free.
+std::u16string NumberedViewName(const std::u16string& name, int n) {
+  const std::u16string suffix = u" (" + WideNumber(n) + u")";
+  return CutViewName(name, kMaxViewName - suffix.size()) + suffix;
 }
 
 }  // namespace
@@ -137,12 +146,12 @@ int DBInterface::FindUserView(const std::u16string& name) {
 }
 
 std::u16string DBInterface::UniqueViewName(const std::u16string& name) {
-  std::u16string candidate = CutViewName(name);
+  std::u16string candidate = CutViewName(name, kMaxViewName);
   for (int n = 2;; ++n) {
     if (QueryInt("select count(*) from path where virtual and parent=0 and name like '%q' limit 1",
                  Utf16ToUtf8(candidate)) == 0)
       return candidate;
-    candidate = CutViewName(name + u" (" + WideNumber(n) + u")");
+    candidate = NumberedViewName(name, n);
   }
 }
 

@@ -20,6 +20,14 @@ struct PathCacheEntry {
 
 class PathCache {
  public:
+  PathCache() = default;
+  // A copy's keys would still point into the original's entries; moving keeps
+  // the entries where they are.
+  PathCache(const PathCache&) = delete;
+  PathCache& operator=(const PathCache&) = delete;
+  PathCache(PathCache&&) = default;
+  PathCache& operator=(PathCache&&) = default;
+
   // The id of the first entry with exactly this text (case significant) and
   // these flags; 0 when there is none.
   int FindId(const std::u16string& text, bool isVirtual, bool user) const;

@@ -1,8 +1,32 @@
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "LibraryFixture.h"
+#include "database/PathCache.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"
+
+// Its keys point into its own entries: a copy would point into another
+// cache's, so only moves are allowed, and a moved cache still answers.
+static_assert(!std::is_copy_constructible<PathCache>::value, "PathCache must not be copied");
+static_assert(!std::is_copy_assignable<PathCache>::value, "PathCache must not be copied");
+
+TEST(PathCache, MovedCacheStillAnswersBothLookUps) {
+  PathCache cache;
+  for (int id = 1; id <= 100; ++id)
+    cache.Add(id, u"/folder" + Utf8ToUtf16(std::to_string(id)), false, false);
+  cache.Add(101, u"label", true, false);
+  PathCache moved(std::move(cache));
+  PathCache assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.FindId(u"/folder42", false, false), 42);
+  EXPECT_EQ(assigned.FindId(u"label", true, false), 101);
+  EXPECT_EQ(assigned.FindId(u"label", false, false), 0);
+  ASSERT_NE(assigned.FindFolderText(7), nullptr);
+  EXPECT_EQ(*assigned.FindFolderText(7), u"/folder7");
+  EXPECT_EQ(assigned.FindFolderText(101), nullptr);
+}
 
 namespace {
 
@@ -120,6 +144,32 @@ TEST_F(LibraryTest, UniqueViewNameNumbersFromTheProposedName) {
   EXPECT_EQ(db.UniqueViewName(longName).size(), 1023u);
 }
 
+// A name at or near the length limit still gets a free numbered form: the
+// number is kept whole and the name gives way to it.
+TEST_F(LibraryTest, UniqueViewNameNearTheLengthLimitEnds) {
+  struct Case {
+    size_t length;
+    int taken;  // the name itself and this many numbered forms before it
+  } cases[] = {{1023, 0}, {1100, 1}, {1019, 9}, {1020, 12}};
+  for (const Case& c : cases) {
+    const std::u16string name(c.length, u'a' + static_cast<char16_t>(c.length % 26));
+    std::u16string taken = db.UniqueViewName(name);
+    db.GetPathId(taken, true, true);
+    for (int n = 0; n < c.taken; ++n) {
+      taken = db.UniqueViewName(name);
+      db.GetPathId(taken, true, true);
+    }
+    std::u16string next = db.UniqueViewName(name);
+    EXPECT_LE(next.size(), 1023u) << c.length;
+    EXPECT_EQ(db.FindUserView(next), 0) << c.length;
+    const std::u16string suffix = u" (" + Utf8ToUtf16(std::to_string(c.taken + 2)) + u")";
+    ASSERT_GE(next.size(), suffix.size());
+    EXPECT_EQ(next.substr(next.size() - suffix.size()), suffix) << c.length;
+    EXPECT_EQ(next.substr(0, next.size() - suffix.size()),
+              name.substr(0, next.size() - suffix.size()));
+  }
+}
+
 TEST_F(LibraryTest, SumPathViewsAddsEveryFolderBelow) {
   int top = db.GetPathId(u"/pictures", false, false);
   int a = db.GetPathId(u"/pictures/a", false, false);
@@ -132,4 +182,32 @@ TEST_F(LibraryTest, SumPathViewsAddsEveryFolderBelow) {
   EXPECT_EQ(db.SumPathViews(top), 27);
   EXPECT_EQ(db.SumDirectoryViews(u"/pictures/a"), 17);
   EXPECT_EQ(db.SumDirectoryViews(u"/elsewhere"), 0);
+}
+
+// Names are cached on the way up, except a top-level row's, which is read on
+// every call.
+TEST_F(LibraryTest, PathNamesAreCachedBelowTheTopLevel) {
+  const int c = db.GetPathId(u"/a/b/c", false, false);
+  const int d = db.GetPathId(u"/a/b/d", false, false);
+  const int e = db.GetPathId(u"/e", false, false);
+  const int root = db.GetPathId(u"/", false, false);
+  DBInterface fresh;
+  fresh.OpenFile(db.DatabasePath());
+  struct Case {
+    int id;
+    const char16_t* name;
+    int statements;
+  } cases[] = {
+      {c, u"/a/b/c", 4},  // c, b, a and the root row
+      {d, u"/a/b/d", 1},  // its parent is cached
+      {c, u"/a/b/c", 0},
+      {e, u"/e", 2},      // its parent is the root row
+      {root, u"", 1},
+      {root, u"", 1},
+  };
+  for (const Case& k : cases) {
+    StatementCounter counter(fresh);
+    EXPECT_EQ(fresh.GetPathName(k.id), k.name);
+    EXPECT_EQ(counter.Count(), k.statements) << Utf16ToUtf8(k.name);
+  }
 }
