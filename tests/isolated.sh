@@ -4,6 +4,9 @@
 dir=$(mktemp -d "${TMPDIR:-/tmp}/lumisto-test.XXXXXX") || exit 1
 trap 'rm -rf "$dir"' EXIT INT TERM
 mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/xdg" "$dir/cache" "$dir/work"
+# A script or log of message boxes left in the caller's environment would answer
+# or record the boxes of every test; tests set their own.
+unset LUMISTO_MESSAGE_BOX_SCRIPT LUMISTO_MESSAGE_BOX_LOG
 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" \
 XDG_CONFIG_DIRS="$dir/xdg" XDG_CACHE_HOME="$dir/cache" TZ=UTC LC_ALL=C.UTF-8 \
 LUMISTO_TEST_WORK="$dir/work" "$@"

@@ -9,6 +9,9 @@
 #include <vector>
 
 constexpr unsigned kPhotoshopBlockSize = 65536;
+// ReadIPTC sees a dataset's value through a buffer of this size; the writer
+// must judge "unchanged" through the same one.
+constexpr unsigned kRecordValueBufferSize = 4096;
 
 struct IptcDataRelease {
   void operator()(IptcData* data) const { iptc_data_unref(data); }

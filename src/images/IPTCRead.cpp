@@ -2,11 +2,10 @@
 
 #include "images/IPTCBlock.h"
 #include "util/Exceptions.h"
-#include "util/TextConversion.h"
+#include "util/PathConversion.h"
 
 namespace {
 
-constexpr unsigned kRecordValueBuffer = 4096;
 constexpr unsigned kValuesBuffer = 1024;
 
 }  // namespace
@@ -14,7 +13,8 @@ constexpr unsigned kValuesBuffer = 1024;
 IPTCInfo ReadIPTC(const std::u16string& path) {
   IPTCInfo info;
   IptcBlock block;
-  switch (LoadIptcBlock(Utf16ToUtf8(path), &block)) {
+  std::string native;
+  switch (WidePathToUtf8(path, &native) ? LoadIptcBlock(native, &block) : IptcBlockLoad::CannotOpen) {
     case IptcBlockLoad::CannotOpen:
       throw CWarningExp("IPTC read failed");
     case IptcBlockLoad::Malformed:
@@ -26,7 +26,7 @@ IPTCInfo ReadIPTC(const std::u16string& path) {
   for (unsigned i = 0; i < block.data->count; ++i) {
     IptcDataSet* dataset = block.data->datasets[i];
     std::u16string text;
-    if (!DatasetText(dataset, kRecordValueBuffer, &text)) continue;
+    if (!DatasetText(dataset, kRecordValueBufferSize, &text)) continue;
     // By tag number alone: files written by other programs sometimes put
     // these texts in another record.
     switch (dataset->tag) {
@@ -43,7 +43,9 @@ IPTCInfo ReadIPTC(const std::u16string& path) {
 std::vector<std::u16string> ReadIptcValues(const std::u16string& path, int dataset) {
   std::vector<std::u16string> values;
   IptcBlock block;
-  if (LoadIptcBlock(Utf16ToUtf8(path), &block) != IptcBlockLoad::Loaded || !block.data) return values;
+  std::string native;
+  if (!WidePathToUtf8(path, &native) || LoadIptcBlock(native, &block) != IptcBlockLoad::Loaded || !block.data)
+    return values;
   for (unsigned i = 0; i < block.data->count; ++i) {
     IptcDataSet* entry = block.data->datasets[i];
     std::u16string text;

@@ -8,13 +8,10 @@
 #include "platform/FileRewrite.h"
 #include "platform/FileSystem.h"
 #include "util/Exceptions.h"
+#include "util/PathConversion.h"
 #include "util/TextConversion.h"
 
 namespace {
-
-// What reading a dataset gives, as ReadIPTC sees it: a text equal to this was
-// not changed by the user, only perhaps shortened by the reader.
-constexpr unsigned kReadValueBuffer = 4096;
 
 struct FileClose {
   void operator()(FILE* file) const { fclose(file); }
@@ -87,7 +84,7 @@ std::string SingleTextBytes(IptcData* data, const char* name, const std::u16stri
     if (dataset->record == record && dataset->tag == tag) last = dataset;
   }
   std::u16string read;
-  if (last && DatasetText(last, kReadValueBuffer, &read) && read == text)
+  if (last && DatasetText(last, kRecordValueBufferSize, &read) && read == text)
     return Conformed(Bytes(last), hadUtf8Mark);
   return TextBytes(text);
 }
@@ -107,7 +104,7 @@ void SetKeywords(IptcData* data, const std::vector<std::u16string>& keywords, bo
   for (unsigned i = 0; i < data->count; ++i) {
     IptcDataSet* dataset = data->datasets[i];
     std::u16string text;
-    if (dataset->record == record && dataset->tag == tag && DatasetText(dataset, kReadValueBuffer, &text))
+    if (dataset->record == record && dataset->tag == tag && DatasetText(dataset, kRecordValueBufferSize, &text))
       existing.push_back({text, Bytes(dataset), false});
   }
   RemoveDatasets(data, record, tag);
@@ -202,8 +199,10 @@ void SetIPTCField(IptcData* data, const char* name, const unsigned char* bytes, 
 }
 
 void WriteIPTC(const IPTCInfo& info, const std::u16string& path) {
-  // A link is followed so that its target is rewritten and the link stays.
-  const std::string realPath = ResolveRealPath(Utf16ToUtf8(path));
+  // A path that does not convert whole would name another file. A link is
+  // followed so that its target is rewritten and the link stays.
+  std::string native;
+  const std::string realPath = WidePathToUtf8(path, &native) ? ResolveRealPath(native) : std::string();
   IptcBlock block;
   switch (realPath.empty() ? IptcBlockLoad::CannotOpen : LoadIptcBlock(realPath, &block)) {
     case IptcBlockLoad::CannotOpen:

@@ -35,6 +35,9 @@ JPEGLoader::JPEGLoader(const std::u16string& path, int scale, bool thumbnail)
   width_ = static_cast<int>(decompressor_.output_width);
   height_ = static_cast<int>(decompressor_.output_height);
   components_ = decompressor_.output_components;
+  // A file of two components has no colour space libjpeg knows and decodes to
+  // rows no caller can lay out: it is refused like a header that makes no sense.
+  if (components_ != 1 && components_ != 3 && components_ != 4) Fail("JPEGLoader fails (header)");
 }
 
 JPEGLoader::~JPEGLoader() { Release(); }

@@ -181,8 +181,9 @@ bool SetModifiedTime(const std::string& path, int64_t seconds) {
 bool MakeDirectory(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
 bool DeleteRegularFile(const std::string& path) {
+  // A link to a regular file is removed as a name; what it points to stays.
   struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   return unlink(path.c_str()) == 0;
 }
 

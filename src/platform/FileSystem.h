@@ -38,12 +38,13 @@ std::string LexicalFullPath(const std::string& path);
 bool SetModifiedTime(const std::string& path, int64_t seconds);
 bool MakeDirectory(const std::string& path);
 
-// Removes a regular file, never a folder.
+// Removes a regular file (or a link to one); never a folder, FIFO, device or
+// socket, and never a dangling link.
 bool DeleteRegularFile(const std::string& path);
 
 // Moves a file without ever replacing an existing target; across file systems
 // it copies (mode and times kept, synced) and then removes the source.
 bool MoveFileNoReplace(const std::string& from, const std::string& to);
 
-// The folder of the running program's executable.
+// The full path of the running program's executable; "" when it cannot be read.
 std::string ExecutablePath();

@@ -58,11 +58,14 @@ Script* TheScript() {
   return &script;
 }
 
-bool ParseAnswer(const std::string& word, MessageBoxAnswer* answer) {
-  if (word == "OK") *answer = MessageBoxAnswerOk;
-  else if (word == "Cancel") *answer = MessageBoxAnswerCancel;
-  else if (word == "Yes") *answer = MessageBoxAnswerYes;
-  else if (word == "No") *answer = MessageBoxAnswerNo;
+// Only an answer the box offers counts: a script that has got out of step
+// with the boxes must not hand a caller an answer it never asked for.
+bool ParseAnswer(const std::string& word, MessageBoxButtons buttons, MessageBoxAnswer* answer) {
+  const bool yesNo = buttons == MessageBoxYesNo;
+  if (word == "OK" && !yesNo) *answer = MessageBoxAnswerOk;
+  else if (word == "Cancel" && buttons == MessageBoxOkCancel) *answer = MessageBoxAnswerCancel;
+  else if (word == "Yes" && yesNo) *answer = MessageBoxAnswerYes;
+  else if (word == "No" && yesNo) *answer = MessageBoxAnswerNo;
   else return false;
   return true;
 }
@@ -109,13 +112,16 @@ MessageBoxAnswer ShowMessageBox(const std::string& caption, const std::string& t
                                 MessageBoxButtons buttons) {
   MessageBoxAnswer answer;
   if (Script* script = TheScript()) {
-    if (script->next < script->answers.size() &&
-        ParseAnswer(script->answers[script->next], &answer)) {
-      ++script->next;
-    } else {
+    // Every box takes its line, readable or not, so one bad line does not
+    // shift the answers meant for the boxes after it.
+    if (script->next >= script->answers.size()) {
       answer = UnattendedAnswer(buttons);
       std::fprintf(stderr, "message box script ran out; answering %s to: %s\n",
                    AnswerName(answer), text.c_str());
+    } else if (!ParseAnswer(script->answers[script->next++], buttons, &answer)) {
+      answer = UnattendedAnswer(buttons);
+      std::fprintf(stderr, "message box script answer \"%s\" does not fit; answering %s to: %s\n",
+                   script->answers[script->next - 1].c_str(), AnswerName(answer), text.c_str());
     }
   } else if (g_presenter && !g_showing) {
     struct Showing {

@@ -138,11 +138,13 @@ RegistryDocument::Line RegistryDocument::ParseLine(const std::string& raw) {
   line.raw = raw;
   std::string s = raw;
   if (!s.empty() && s.back() == '\r') s.pop_back();
-  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') {
-    std::string key = s.substr(1, s.size() - 2);
-    if (IsWritableText(key)) {
+  if (!s.empty() && s.front() == '[') {
+    std::string key = s.size() >= 2 && s.back() == ']' ? s.substr(1, s.size() - 2) : std::string();
+    if (s.size() >= 2 && s.back() == ']' && IsWritableText(key)) {
       line.kind = Line::Section;
       line.name = key;
+    } else {
+      line.kind = Line::BrokenSection;
     }
     return line;
   }
@@ -191,8 +193,10 @@ long RegistryDocument::Locate(const std::string& key, const std::string& name,
   bool inFirstSection = false;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.kind == Line::Section) {
-      inKey = EqualsIgnoreAsciiCase(line.name, key);
+    if (line.kind == Line::Section || line.kind == Line::BrokenSection) {
+      // The values under a key line that does not read belong to no key, not
+      // to the key above it.
+      inKey = line.kind == Line::Section && EqualsIgnoreAsciiCase(line.name, key);
       inFirstSection = inKey && *sectionEnd < 0;
       if (inFirstSection) *sectionEnd = static_cast<long>(i) + 1;
     } else if (line.kind == Line::Value && inKey) {

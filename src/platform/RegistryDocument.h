@@ -49,7 +49,8 @@ class RegistryDocument {
 
  private:
   struct Line {
-    enum Kind { Other, Section, Value } kind = Other;
+    // BrokenSection: a line opening with '[' that does not name a key.
+    enum Kind { Other, Section, BrokenSection, Value } kind = Other;
     std::string raw;  // exactly as read or as it will be written
     std::string name;  // section key or value name
     RegistryValue value;

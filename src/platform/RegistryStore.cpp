@@ -24,7 +24,6 @@ struct BatchState {
 };
 BatchState g_batch;
 
-
 // A missing file reads as an empty document. A file that exists but cannot be
 // read fails, so that a write never replaces values it could not see.
 bool ReadDocument(const std::string& path, RegistryDocument* document) {

@@ -32,7 +32,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& content);
 class RegistryBatch {
  public:
   RegistryBatch();
-    // The outermost batch writes every root that was changed; a failure is
+  // The outermost batch writes every root that was changed; a failure is
   // ignored, like that of any write.
   ~RegistryBatch();
   RegistryBatch(const RegistryBatch&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
 // The globals of the shell built before main runs. They are all defined in
-// ShellGlobals.cpp, in this order: g_settings (settings/Settings.h), g_runtime
+// ShellGlobals.cpp, in this order: the locale (not an object), g_settings (settings/Settings.h), g_runtime
 // with the thumbnail-cache folder text (runtime/RuntimeValues.h), TheDB
 // (database/DBInterface.h), the thread list and the mutex below.
 

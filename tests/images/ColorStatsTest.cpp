@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "images/ColorStats.h"
+#include "images/JPEGLoader.h"
 #include "support/TestFolder.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -127,27 +127,17 @@ TEST(ColorStats, GreyscaleJpegIsNotSampled) {
   TestFolder folder;
   const std::string path = folder.File("grey.jpg");
   ASSERT_EQ(std::system(("convert -size 16x8 xc:gray60 -colorspace Gray '" + path + "'").c_str()), 0);
-  FILE* file = fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  jpeg_decompress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, file);
-  jpeg_read_header(&cinfo, TRUE);
-  jpeg_start_decompress(&cinfo);
-  EXPECT_EQ(cinfo.output_components, 1);
+  JPEGLoader loader(Utf8ToUtf16(path), 1, false);
+  ASSERT_EQ(loader.GetComponents(), 1);
   BuildHueTable();
   ColorStats stats;
-  std::vector<uint8_t> row(cinfo.output_width * cinfo.output_components);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_read_scanlines(&cinfo, rows, 1);
-    if (cinfo.output_components == 3) AddColorSamples(stats, row.data(), cinfo.output_width);
+  std::vector<uint8_t> row(static_cast<size_t>(loader.GetWidth() * loader.GetComponents()));
+  int rows = 0;
+  while (loader.GetCurrentRow() < loader.GetHeight() && loader.ReadRow(row.data())) {
+    ++rows;
+    if (loader.GetComponents() == 3) AddColorSamples(stats, row.data(), loader.GetWidth());
   }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  fclose(file);
+  EXPECT_EQ(rows, 8);
   AverageColorStats(stats);
   FinishColorSignature(stats);
   EXPECT_STREQ(stats.signature, "AAAAAAAAAAA");

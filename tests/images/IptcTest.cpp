@@ -276,3 +276,25 @@ TEST(IptcWrite, UnknownFieldNameIsRefused) {
   EXPECT_EQ(data->count, 1u);
   iptc_data_unref(data);
 }
+
+// A wide path that does not convert whole must not be cut at the bad place:
+// "a.jpg" + an unpaired surrogate + ".txt" would otherwise read and rewrite
+// "a.jpg".
+TEST(IptcPaths, IllFormedWidePathsNameNoOtherFile) {
+  TestFolder folder;
+  const std::string victim = MakeIptcJpeg(folder, "a.jpg", IptcDataset(2, 25, "kept"));
+  const std::string original = ReadFileBytes(victim);
+  std::u16string unpaired = W(victim);
+  unpaired += u'\xD800';
+  std::u16string withNul = W(victim);
+  withNul += u'\0';
+  IPTCInfo info;
+  info.caption = u"overwritten";
+  for (const std::u16string& path : {unpaired + u".txt", withNul + u".txt"}) {
+    EXPECT_EQ(WarningOf([&] { ReadIPTC(path); }), "IPTC read failed");
+    EXPECT_TRUE(ReadIptcValues(path, 25).empty());
+    EXPECT_EQ(WarningOf([&] { WriteIPTC(info, path); }), "File not found\n");
+  }
+  EXPECT_EQ(ReadFileBytes(victim), original);
+  EXPECT_EQ(ReadIptcValues(W(victim), 25), std::vector<std::u16string>{u"kept"});
+}

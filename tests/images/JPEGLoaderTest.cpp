@@ -6,6 +6,7 @@
 #include "images/JPEGLoader.h"
 #include "support/PictureFixtures.h"
 #include "support/TestFolder.h"
+#include "util/Exceptions.h"
 
 namespace {
 
@@ -148,6 +149,28 @@ TEST(JPEGLoader, DestructionWithoutCloseReleasesTheFile) {
     std::vector<unsigned char> row(static_cast<size_t>(loader->GetWidth() * 3));
     for (int i = 0; i < rows; ++i) ASSERT_TRUE(loader->ReadRow(row.data()));
     EXPECT_NO_THROW(loader.reset());
+    EXPECT_EQ(OpenFileCount(), before);
+  }
+}
+
+// A two-component file has no colour space libjpeg knows; its rows would
+// come with two samples a pixel, which no caller can lay out. It fails at
+// once, and the file is closed again.
+TEST(JPEGLoader, RefusesFilesOfNoKnownColourSpace) {
+  TestFolder folder;
+  for (bool progressive : {false, true}) {
+    const std::string path = folder.File("odd.jpg");
+    JpegFixture fixture(8, 8, 2);
+    fixture.progressive = progressive;
+    WriteJpeg(path, fixture);
+    const int before = OpenFileCount();
+    std::string message = "no failure";
+    try {
+      JPEGLoader loader(Wide(path), 1, false);
+    } catch (const CWarningExp& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(message, "JPEGLoader fails (header)") << (progressive ? "progressive" : "baseline");
     EXPECT_EQ(OpenFileCount(), before);
   }
 }

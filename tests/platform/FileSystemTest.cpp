@@ -97,6 +97,28 @@ TEST(FileSystem, DeleteRemovesFilesButNeverFolders) {
   EXPECT_TRUE(status.isDirectory);
 }
 
+TEST(FileSystem, DeleteLeavesEverythingButRegularFilesAlone) {
+  TestFolder folder;
+  const std::string target = folder.Write("target.jpg", "x");
+  ASSERT_EQ(mkfifo(folder.File("fifo.jpg").c_str(), 0600), 0);
+  ASSERT_TRUE(MakeDirectory(folder.File("sub")));
+  ASSERT_EQ(symlink(folder.File("sub").c_str(), folder.File("folder-link.jpg").c_str()), 0);
+  ASSERT_EQ(symlink(folder.File("gone").c_str(), folder.File("dangling.jpg").c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), folder.File("file-link.jpg").c_str()), 0);
+  struct Case {
+    const char* name;
+    bool deleted;
+  } cases[] = {
+      {"fifo.jpg", false}, {"folder-link.jpg", false}, {"dangling.jpg", false}, {"file-link.jpg", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeleteRegularFile(folder.File(c.name)), c.deleted) << c.name;
+    struct stat st;
+    EXPECT_EQ(lstat(folder.File(c.name).c_str(), &st) != 0, c.deleted) << c.name;
+  }
+  EXPECT_EQ(ReadFileBytes(target), "x");  // removing the link kept what it named
+}
+
 TEST(FileSystem, StatReportsTimesAndTheOwnerWriteBit) {
   TestFolder folder;
   const std::string a = folder.Write("a.jpg", "12345");

@@ -26,6 +26,33 @@ TEST(MessageBox, ScriptAnswersInTurnThenAsNobody) {
             "c\tt\tOK\tOK\n");
 }
 
+TEST(MessageBox, EachBoxTakesOneLineAndOnlyAnAnswerItOffers) {
+  struct Case {
+    const char* script;
+    MessageBoxButtons buttons[3];
+    MessageBoxAnswer answers[3];
+  } cases[] = {
+      // An unreadable line is used up by its box; the next box gets the next line.
+      {"bogus\nYes\nOK\n",
+       {MessageBoxYesNo, MessageBoxYesNo, MessageBoxOk},
+       {MessageBoxAnswerNo, MessageBoxAnswerYes, MessageBoxAnswerOk}},
+      // Answers the box does not offer are answered as nobody would.
+      {"OK\nYes\nCancel\n",
+       {MessageBoxYesNo, MessageBoxOkCancel, MessageBoxOk},
+       {MessageBoxAnswerNo, MessageBoxAnswerCancel, MessageBoxAnswerOk}},
+      {"No\nCancel\nOK\n",
+       {MessageBoxYesNo, MessageBoxOkCancel, MessageBoxOkCancel},
+       {MessageBoxAnswerNo, MessageBoxAnswerCancel, MessageBoxAnswerOk}},
+  };
+  for (const Case& c : cases) {
+    TestFolder folder;
+    const std::string script = folder.Write("answers", c.script);
+    ScopedEnvironmentVariable variable("LUMISTO_MESSAGE_BOX_SCRIPT", script.c_str());
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(ShowMessageBox("c", "t", c.buttons[i]), c.answers[i]) << c.script << " box " << i;
+  }
+}
+
 namespace {
 
 int g_presented = 0;

@@ -101,6 +101,27 @@ TEST(RegistryDocument, NamesIgnoreCaseAndTheFirstOfARepeatedValueWins) {
   EXPECT_FALSE(document.Find(kKey + std::string("\\Fonts"), "ThumbSize", &value));
 }
 
+TEST(RegistryDocument, ValuesUnderAKeyLineThatDoesNotReadBelongToNoKey) {
+  const char* brokenKeyLines[] = {
+      "[Other] ",        // something after the bracket
+      "[Other",          // no closing bracket
+      "[tab\there]",     // a control character
+      "[\xC3]",          // not UTF-8
+  };
+  for (const char* broken : brokenKeyLines) {
+    const std::string text = Section("\"A\"=dword:00000001") + broken + "\n\"B\"=dword:00000002\n";
+    RegistryDocument document = RegistryDocument::Parse(text);
+    RegistryValue value;
+    EXPECT_TRUE(document.Find(kKey, "A", &value)) << broken;
+    EXPECT_FALSE(document.Find(kKey, "B", &value)) << broken;
+    // A new value goes to the key's own section, above the broken line.
+    ASSERT_TRUE(document.Set(kKey, "B", Bytes(REG_DWORD, std::string("\3\0\0\0", 4)))) << broken;
+    EXPECT_EQ(document.Serialize(), Section("\"A\"=dword:00000001\n\"B\"=dword:00000003") + broken +
+                                        "\n\"B\"=dword:00000002\n")
+        << broken;
+  }
+}
+
 TEST(RegistryDocument, SetReplacesInPlaceAppendsToTheFirstSectionOrAddsOne) {
   RegistryDocument document = RegistryDocument::Parse(
       "Lumisto registry 1\n"

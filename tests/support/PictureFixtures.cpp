@@ -67,7 +67,10 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   info.image_width = static_cast<JDIMENSION>(fixture.width);
   info.image_height = static_cast<JDIMENSION>(fixture.height);
   info.input_components = fixture.components;
-  info.in_color_space = fixture.components == 1 ? JCS_GRAYSCALE : fixture.components == 3 ? JCS_RGB : JCS_CMYK;
+  info.in_color_space = fixture.components == 1   ? JCS_GRAYSCALE
+                        : fixture.components == 3 ? JCS_RGB
+                        : fixture.components == 4 ? JCS_CMYK
+                                                  : JCS_UNKNOWN;
   jpeg_set_defaults(&info);
   if (fixture.ycck) jpeg_set_colorspace(&info, JCS_YCCK);
   jpeg_set_quality(&info, fixture.quality, TRUE);

@@ -16,7 +16,7 @@ struct JpegFixture {
 
   int width;
   int height;
-  int components;  // 1 grey, 3 RGB, 4 CMYK (stored as Adobe writes it)
+  int components;  // 1 grey, 3 RGB, 4 CMYK (stored as Adobe writes it), 2 of no known colour space
   bool ycck = false;   // 4 components kept in the YCCK colour space
   bool progressive = false;
   int quality = 90;
