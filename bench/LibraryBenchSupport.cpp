@@ -1,6 +1,8 @@
 #include "LibraryBenchSupport.h"
 
-#include <stdlib.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,4 +17,19 @@ BenchFolder::BenchFolder() {
 BenchFolder::~BenchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+int DirectQueryInt(sqlite3* db, char* statement) {
+  char** cells;
+  int rows, columns;
+  sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
+  int value = rows > 0 && cells[columns] ? std::atoi(cells[columns]) : 0;
+  sqlite3_free_table(cells);
+  sqlite3_free(statement);
+  return value;
+}
+
+void DirectExec(sqlite3* db, char* statement) {
+  sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
+  sqlite3_free(statement);
 }

@@ -12,6 +12,13 @@ inline int BenchSize(int full, int smoke) {
   return size && std::strcmp(size, "full") == 0 ? full : smoke;
 }
 
+struct sqlite3;
+
+// The reference side of the library benchmarks: a statement made by
+// sqlite3_mprintf, run with sqlite3 alone, then freed.
+int DirectQueryInt(sqlite3* db, char* statement);
+void DirectExec(sqlite3* db, char* statement);
+
 class BenchFolder {
  public:
   BenchFolder();

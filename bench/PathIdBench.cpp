@@ -56,21 +56,13 @@ void BM_PathIds_Library(benchmark::State& state) {
 
 // What the library does for one component, written out with sqlite3 calls.
 int FindOrMakeRow(sqlite3* db, const std::string& name, int parent) {
-  char* select = sqlite3_mprintf(
+  int id = DirectQueryInt(db, sqlite3_mprintf(
       "select rowid from path where name='%q' and parent='%d' and virtual='%d' and user='%d';",
-      name.c_str(), parent, 0, 0);
-  char** cells;
-  int rows, columns;
-  sqlite3_get_table(db, select, &cells, &rows, &columns, nullptr);
-  int id = rows > 0 && cells[columns] ? std::atoi(cells[columns]) : 0;
-  sqlite3_free_table(cells);
-  sqlite3_free(select);
+      name.c_str(), parent, 0, 0));
   if (id != 0) return id;
-  char* insert = sqlite3_mprintf(
+  DirectExec(db, sqlite3_mprintf(
       "insert into path (name,parent,virtual,user) values ('%q','%d','%d','%d');", name.c_str(),
-      parent, 0, 0);
-  sqlite3_exec(db, insert, nullptr, nullptr, nullptr);
-  sqlite3_free(insert);
+      parent, 0, 0));
   return static_cast<int>(sqlite3_last_insert_rowid(db));
 }
 

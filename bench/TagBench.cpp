@@ -48,35 +48,20 @@ void BM_TagFiles_Library(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * FileCount() * kTagsPerFile);
 }
 
-int QueryFirstInt(sqlite3* db, char* statement) {
-  char** cells;
-  int rows, columns;
-  sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
-  int value = rows > 0 && cells[columns] ? std::atoi(cells[columns]) : 0;
-  sqlite3_free_table(cells);
-  sqlite3_free(statement);
-  return value;
-}
-
-void Run(sqlite3* db, char* statement) {
-  sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
-  sqlite3_free(statement);
-}
-
 // What AddTags does for one name, written out with sqlite3 calls.
 void DirectAddTag(sqlite3* db, int file, const std::string& name) {
-  int id = QueryFirstInt(db, sqlite3_mprintf("select rowid from tag where name='%q'", name.c_str()));
+  int id = DirectQueryInt(db, sqlite3_mprintf("select rowid from tag where name='%q'", name.c_str()));
   int target =
-      QueryFirstInt(db, sqlite3_mprintf("select to_tag from synonym where from_tag='%d'", id));
+      DirectQueryInt(db, sqlite3_mprintf("select to_tag from synonym where from_tag='%d'", id));
   if (target != 0) {
     id = target;
   } else if (id == 0) {
-    Run(db, sqlite3_mprintf("insert into tag (name) values ('%q')", name.c_str()));
+    DirectExec(db, sqlite3_mprintf("insert into tag (name) values ('%q')", name.c_str()));
     id = static_cast<int>(sqlite3_last_insert_rowid(db));
   }
-  Run(db, sqlite3_mprintf("insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file,
+  DirectExec(db, sqlite3_mprintf("insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file,
                           id));
-  Run(db, sqlite3_mprintf("update or ignore tag set lastused='%d' where rowid='%d'", kTime, id));
+  DirectExec(db, sqlite3_mprintf("update or ignore tag set lastused='%d' where rowid='%d'", kTime, id));
 }
 
 void BM_TagFiles_DirectSqlite(benchmark::State& state) {
