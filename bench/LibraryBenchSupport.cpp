@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <stdexcept>
+
+#include "database/DBInterface.h"
+#include "util/TextConversion.h"
 
 BenchFolder::BenchFolder() {
   const char* base = std::getenv("TMPDIR");
@@ -32,4 +34,17 @@ int DirectQueryInt(sqlite3* db, char* statement) {
 void DirectExec(sqlite3* db, char* statement) {
   sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
   sqlite3_free(statement);
+}
+
+sqlite3* OpenDirect(const std::string& file) {
+  sqlite3* db;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA synchronous=OFF;PRAGMA temp_store=MEMORY;", nullptr, nullptr, nullptr);
+  return db;
+}
+
+std::string FreshLibraryFile(const BenchFolder& folder, int* round) {
+  const std::string file = folder.File("direct" + std::to_string((*round)++) + ".db");
+  DBInterface{}.OpenFile(Utf8ToUtf16(file));
+  return file;
 }

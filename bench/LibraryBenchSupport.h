@@ -18,6 +18,14 @@ struct sqlite3;
 // sqlite3_mprintf, run with sqlite3 alone, then freed.
 int DirectQueryInt(sqlite3* db, char* statement);
 void DirectExec(sqlite3* db, char* statement);
+// Opens a library file for the reference side with the settings the library
+// itself uses (no sync, temporary tables in memory).
+sqlite3* OpenDirect(const std::string& file);
+
+class BenchFolder;
+// A new library file in the folder, with the program's schema; round numbers
+// the files of successive iterations.
+std::string FreshLibraryFile(const BenchFolder& folder, int* round);
 
 class BenchFolder {
  public:

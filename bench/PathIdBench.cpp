@@ -78,9 +78,7 @@ int DirectPathId(sqlite3* db, const std::string& text) {
 }
 
 void DirectPass(const std::string& file, const std::vector<std::string>& texts) {
-  sqlite3* db;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA synchronous=OFF;PRAGMA temp_store=MEMORY;", nullptr, nullptr, nullptr);
+  sqlite3* db = OpenDirect(file);
   sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
   for (const std::string& text : texts) benchmark::DoNotOptimize(DirectPathId(db, text));
   sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
@@ -94,8 +92,7 @@ void BM_PathIds_DirectSqlite(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::string file = folder.File("direct" + std::to_string(round++) + ".db");
-    DBInterface{}.OpenFile(Utf8ToUtf16(file));
+    const std::string file = FreshLibraryFile(folder, &round);
     state.ResumeTiming();
     DirectPass(file, texts);
     DirectPass(file, texts);

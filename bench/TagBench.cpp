@@ -59,9 +59,10 @@ void DirectAddTag(sqlite3* db, int file, const std::string& name) {
     DirectExec(db, sqlite3_mprintf("insert into tag (name) values ('%q')", name.c_str()));
     id = static_cast<int>(sqlite3_last_insert_rowid(db));
   }
-  DirectExec(db, sqlite3_mprintf("insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file,
-                          id));
-  DirectExec(db, sqlite3_mprintf("update or ignore tag set lastused='%d' where rowid='%d'", kTime, id));
+  DirectExec(db, sqlite3_mprintf(
+                     "insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file, id));
+  DirectExec(db,
+             sqlite3_mprintf("update or ignore tag set lastused='%d' where rowid='%d'", kTime, id));
 }
 
 void BM_TagFiles_DirectSqlite(benchmark::State& state) {
@@ -72,12 +73,7 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::string file = folder.File("direct" + std::to_string(round++) + ".db");
-    DBInterface{}.OpenFile(Utf8ToUtf16(file));
-    sqlite3* db;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA synchronous=OFF;PRAGMA temp_store=MEMORY;", nullptr, nullptr,
-                 nullptr);
+    sqlite3* db = OpenDirect(FreshLibraryFile(folder, &round));
     state.ResumeTiming();
     sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
     for (int f = 0; f < FileCount(); ++f)

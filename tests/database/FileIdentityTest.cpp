@@ -161,13 +161,7 @@ TEST_F(IdentityTest, NewLinkIndexesWordsWhenAutoExtractIsOn) {
   std::u16string quiet = Picture("silent_night.jpg", "bytes");
   SetAutoExtractWords(1);
   int id = db.GetFileId(*Record(path, kTime));
-  DBTable words = db.QueryTable(
-      "select word.name from word join link_word_file on word.id=link_word_file.word where "
-      "link_word_file.file=%d order by word.name",
-      id);
-  Names found;
-  for (int row = 0; row < words.Rows(); ++row) found.push_back(words.Text(row, 0));
-  EXPECT_EQ(found, (Names{u"dusk", u"Harbour", u"Lights", u"ships"}));
+  EXPECT_EQ(WordsOfFile(db, id), (Names{u"dusk", u"Harbour", u"Lights", u"ships"}));
   SetAutoExtractWords(0);
   db.GetFileId(*Record(quiet, kTime));
   EXPECT_EQ(Rows("word"), 4);

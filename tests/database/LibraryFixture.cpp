@@ -32,3 +32,13 @@ StatementCounter::StatementCounter(DBInterface& db) : db_(db) {
 StatementCounter::~StatementCounter() {
   sqlite3_trace_v2(db_.Connection(), 0, nullptr, nullptr);
 }
+
+std::vector<std::u16string> WordsOfFile(DBInterface& db, int file) {
+  DBTable rows = db.QueryTable(
+      "select word.name from word join link_word_file on word.id=link_word_file.word where "
+      "link_word_file.file=%d order by word.name collate nocase",
+      file);
+  std::vector<std::u16string> names;
+  for (int row = 0; row < rows.Rows(); ++row) names.push_back(rows.Text(row, 0));
+  return names;
+}

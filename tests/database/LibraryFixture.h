@@ -38,6 +38,9 @@ class StatementCounter {
   int count_ = 0;
 };
 
+// The indexed words of a file, in the word column's own (case-blind) order.
+std::vector<std::u16string> WordsOfFile(DBInterface& db, int file);
+
 class LibraryTest : public ::testing::Test {
  protected:
   LibraryTest() { db.OpenFile(folder.WideFile("library.db")); }

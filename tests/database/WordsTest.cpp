@@ -16,16 +16,6 @@ class WordsTest : public LibraryTest {
   WordsTest() : saved_(g_libraryOptions) {}
   ~WordsTest() override { g_libraryOptions = saved_; }
 
-  Names WordsOf(int file) {
-    DBTable rows = db.QueryTable(
-        "select word.name from word join link_word_file on word.id=link_word_file.word where "
-        "link_word_file.file=%d order by word.name collate nocase",
-        file);
-    Names names;
-    for (int row = 0; row < rows.Rows(); ++row) names.push_back(rows.Text(row, 0));
-    return names;
-  }
-
  private:
   LibraryOptions saved_;
 };
@@ -56,7 +46,7 @@ TEST_F(WordsTest, WordsWithinTheLimitsAreIndexedAndCounted) {
     g_libraryOptions.minWordLength = c.minLength;
     g_libraryOptions.maxWordLength = c.maxLength;
     EXPECT_EQ(db.AddWords(file, c.text, c.cut), c.count) << Utf16ToUtf8(c.text);
-    EXPECT_EQ(WordsOf(file), c.words) << Utf16ToUtf8(c.text);
+    EXPECT_EQ(WordsOfFile(db, file), c.words) << Utf16ToUtf8(c.text);
   }
 }
 
@@ -76,7 +66,7 @@ TEST_F(WordsTest, FileWordsComeFromItsNameAndIptcTexts) {
   const std::string jpeg = MakeIptcJpeg(folder, "evening_walk.jpg", datasets);
   DBFile picture(Utf8ToUtf16(jpeg), 0, false, false, u"");
   db.IndexFileWords(1, picture);
-  EXPECT_EQ(WordsOf(1), (Names{u"Anne", u"dusk", u"evening", u"Example", u"Harbour", u"lighthouse",
+  EXPECT_EQ(WordsOfFile(db, 1), (Names{u"Anne", u"dusk", u"evening", u"Example", u"Harbour", u"lighthouse",
                                u"Ships", u"walk"}));
 }
 
@@ -89,7 +79,7 @@ TEST_F(WordsTest, UnreadableIptcDataIsPassedOverQuietly) {
   for (int i = 0; i < 2; ++i) {
     DBFile file(full[i], 0, false, false, u"");
     db.IndexFileWords(i + 1, file);
-    EXPECT_EQ(WordsOf(i + 1), (Names{u"blue", u"lagoon"})) << paths[i];
+    EXPECT_EQ(WordsOfFile(db, i + 1), (Names{u"blue", u"lagoon"})) << paths[i];
   }
   EXPECT_TRUE(boxes.Texts().empty());
 }
