@@ -2,7 +2,7 @@
 #include "database/DBInterface.h"
 #include "database/LibraryOptions.h"
 #include "database/Transaction.h"
-#include "images/IPTCFile.h"
+#include "metadata/IPTCFile.h"
 #include "platform/PathText.h"
 #include "settings/Settings.h"
 #include "util/FileFunctions.h"

@@ -14,10 +14,9 @@
 #include "database/DBTable.h"
 #include "database/OpenSession.h"
 #include "database/TagCount.h"
-#include "images/ColorStats.h"
+#include "metadata/ColorStats.h"
 
 class DBFile;
-class Image;
 
 // The arguments a template may take. Anything else (a wide text, a long, an
 // unsigned) fails to compile rather than reach the C formatter as the wrong type.
@@ -171,11 +170,11 @@ class DBInterface : public DBBase {
   // What is learnt of a picture's content, stored once per file row.
   void SetRotation(DBFile& file, float degrees);
   double GetRotation(DBFile& file);
-  // Fills the original and known sizes; false (nothing changed) when no size
-  // is stored.
-  bool LoadSize(Image& image);
-  // Finishes and averages the image's colour record and stores it with the size.
-  void StoreColor(Image& image);
+  // Reads the stored width and height; false (both untouched) when no size is
+  // stored.
+  bool LoadSize(DBFile& file, int& width, int& height);
+  // Finishes and averages the colour record and stores it with the size.
+  void StoreColor(DBFile& file, ColorStats& color, int width, int height);
   // Signature and average colour as stored; both flags clear when there is
   // none or it does not parse. Bins and count are always 0.
   ColorStats GetColor(int file);

@@ -19,6 +19,30 @@ double DBInterface::GetRotation(DBFile& file) {
                      file.GetIdIn(*this));
 }
 
+bool DBInterface::LoadSize(DBFile& file, int& width, int& height) {
+  DBTable rows = QueryTable(
+      "select width,height from file where rowid='%d' and width not null and height not null",
+      file.GetIdIn(*this));
+  if (rows.Rows() == 0) return false;
+  width = rows.Int(0, 0);
+  height = rows.Int(0, 1);
+  return true;
+}
+
+// A record that sampled no pixel keeps its (zero) sums: nothing is divided by
+// 0. The pixel count is multiplied by SQLite in 64 bits, so a very large
+// picture does not overflow it.
+void DBInterface::StoreColor(DBFile& file, ColorStats& color, int width, int height) {
+  const int id = file.GetIdIn(*this);
+  if (!color.finished) FinishColorSignature(color);
+  AverageColorStats(color);
+  char text[64];
+  std::snprintf(text, sizeof text, "%s:%x:%x:%x", color.signature, static_cast<unsigned>(color.red),
+                static_cast<unsigned>(color.green), static_cast<unsigned>(color.blue));
+  Exec("update file set color='%q',width='%d',height='%d',pixels=%d*%d where rowid='%d'", text, width,
+       height, width, height, id);
+}
+
 // The stored text is "%s:%x:%x:%x": signature, then the average red, green and
 // blue in hexadecimal.
 ColorStats DBInterface::GetColor(int file) {

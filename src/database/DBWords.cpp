@@ -1,7 +1,7 @@
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
 #include "database/LibraryOptions.h"
-#include "images/IPTCFile.h"
+#include "metadata/IPTCFile.h"
 #include "util/TextConversion.h"
 #include "util/TextFunctions.h"
 

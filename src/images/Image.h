@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "database/DBFile.h"
-#include "images/ColorStats.h"
+#include "metadata/ColorStats.h"
 
 class Loader;
 class ThumbCacheItem;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "IptcFixtures.h"
+#include "support/IptcFixtures.h"
 
 std::vector<unsigned char> ReadAllRows(Loader& loader) {
   const size_t rowBytes = static_cast<size_t>(loader.GetWidth() * loader.GetComponents());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "images/IPTCInfo.h"
+#include "metadata/IPTCInfo.h"
 
 // Caption, headline, copyright notice and keywords of a JPEG file. A file
 // without IPTC data gives an empty record. Throws CWarningExp "IPTC read

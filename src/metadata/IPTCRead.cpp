@@ -1,6 +1,6 @@
-#include "images/IPTCFile.h"
+#include "metadata/IPTCFile.h"
 
-#include "images/IPTCBlock.h"
+#include "metadata/IPTCBlock.h"
 #include "util/Exceptions.h"
 #include "util/PathConversion.h"
 

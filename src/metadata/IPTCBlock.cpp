@@ -1,4 +1,4 @@
-#include "images/IPTCBlock.h"
+#include "metadata/IPTCBlock.h"
 
 #include <libiptcdata/iptc-jpeg.h>
 

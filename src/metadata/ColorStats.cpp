@@ -1,4 +1,4 @@
-#include "images/ColorStats.h"
+#include "metadata/ColorStats.h"
 
 #include <algorithm>
 

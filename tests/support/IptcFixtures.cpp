@@ -1,4 +1,4 @@
-#include "IptcFixtures.h"
+#include "support/IptcFixtures.h"
 
 #include <dirent.h>
 

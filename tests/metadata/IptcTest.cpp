@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "IptcFixtures.h"
-#include "images/IPTCFile.h"
+#include "support/IptcFixtures.h"
+#include "metadata/IPTCFile.h"
 #include "support/TestFolder.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"

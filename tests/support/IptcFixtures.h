@@ -1,6 +1,6 @@
 #pragma once
 // The two independent readers (exiftool and libiptcdata's `iptc` tool) the
-// IPTC tests check with, beside the hand-made IPTC JPEGs of support/.
+// IPTC tests check with, beside the hand-made IPTC JPEGs of IptcJpeg.h.
 
 #include <string>
 #include <vector>

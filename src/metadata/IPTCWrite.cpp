@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "images/IPTCBlock.h"
-#include "images/IPTCFile.h"
+#include "metadata/IPTCBlock.h"
+#include "metadata/IPTCFile.h"
 #include "platform/FileRewrite.h"
 #include "platform/FileSystem.h"
 #include "util/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "images/IPTCInfo.h"
+#include "metadata/IPTCInfo.h"
 
 #include "platform/WideText.h"
 

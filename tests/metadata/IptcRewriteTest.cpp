@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
-#include "IptcFixtures.h"
-#include "images/IPTCFile.h"
+#include "support/IptcFixtures.h"
+#include "metadata/IPTCFile.h"
 #include "platform/FileRewrite.h"
 #include "support/TestFolder.h"
 #include "util/Exceptions.h"
