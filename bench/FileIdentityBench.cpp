@@ -19,7 +19,7 @@
 #include "database/FileDigest.h"
 #include "database/Transaction.h"
 #include "settings/Settings.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 namespace {

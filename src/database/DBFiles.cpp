@@ -5,7 +5,7 @@
 #include "metadata/IPTCFile.h"
 #include "platform/PathText.h"
 #include "settings/Settings.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 namespace {

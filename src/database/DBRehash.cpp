@@ -2,7 +2,7 @@
 #include "database/DBInterface.h"
 #include "database/FileDigest.h"
 #include "database/Transaction.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 // Only this name's link moves: another file of the same old content in the

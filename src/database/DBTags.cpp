@@ -2,8 +2,8 @@
 
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
+#include "util/Split.h"
 #include "util/TextConversion.h"
-#include "util/TextFunctions.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include "database/DBInterface.h"
 #include "database/LibraryOptions.h"
 #include "metadata/IPTCFile.h"
+#include "util/NameToWords.h"
+#include "util/Split.h"
 #include "util/TextConversion.h"
-#include "util/TextFunctions.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "database/DBInterface.h"
+#include "util/EditDistance.h"
 #include "util/Exceptions.h"
+#include "util/Split.h"
 #include "util/TextConversion.h"
-#include "util/TextFunctions.h"
 
 std::u16string SimpleText(const std::u16string& text) {
   std::u16string letters, digits;

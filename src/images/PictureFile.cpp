@@ -1,7 +1,7 @@
 #include "images/PictureFile.h"
 
 #include "platform/FileSystem.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/PathConversion.h"
 
 FILE* OpenPictureFile(const std::u16string& path, int* fileSize) {

@@ -8,8 +8,8 @@
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
 #include "runtime/RuntimeValues.h"
-#include "util/Folders.h"
 #include "util/PathConversion.h"
+#include "util/ProgramFolders.h"
 #include "util/TextConversion.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/FileIo.h"
+#include "platform/DescriptorIo.h"
+#include "platform/PathText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/FileIo.h"
+#include "platform/DescriptorIo.h"
 #include "platform/PathText.h"
 
 namespace {

@@ -28,3 +28,10 @@ std::u16string PathJoin(const std::u16string& folder, const std::u16string& name
 std::string PathJoin(const std::string& folder, const std::string& name) {
   return Join(folder, name, kPathSeparatorChar);
 }
+
+std::string FolderOfPath(const std::string& path) {
+  const size_t slash = path.rfind(kPathSeparatorChar);
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/FileIo.h"
+#include "platform/DescriptorIo.h"
 #include "platform/FileRewrite.h"
+#include "platform/PathText.h"
 #include "platform/XdgFolders.h"
 
 namespace {

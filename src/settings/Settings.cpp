@@ -2,7 +2,7 @@
 
 #include "platform/RegistryStore.h"
 #include "util/Exceptions.h"
-#include "util/Folders.h"
+#include "util/ProgramFolders.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "util/TextFunctions.h"
+#include "util/EditDistance.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/WideText.h"
 

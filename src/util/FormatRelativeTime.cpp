@@ -1,4 +1,4 @@
-#include "util/TextFunctions.h"
+#include "util/FormatRelativeTime.h"
 
 #include <cerrno>
 #include <cstring>

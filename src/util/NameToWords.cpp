@@ -1,4 +1,4 @@
-#include "util/TextFunctions.h"
+#include "util/NameToWords.h"
 
 namespace {
 

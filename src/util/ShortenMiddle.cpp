@@ -1,4 +1,4 @@
-#include "util/TextFunctions.h"
+#include "util/ShortenMiddle.h"
 
 std::u16string ShortenMiddle(const std::u16string& text, int k) {
   if (k < 3 || static_cast<long long>(text.size()) <= k - 3) return text;

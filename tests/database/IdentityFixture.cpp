@@ -6,7 +6,7 @@
 
 #include "database/LibraryOptions.h"
 #include "settings/Settings.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 IdentityTest::IdentityTest()

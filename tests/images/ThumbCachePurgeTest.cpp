@@ -10,7 +10,7 @@
 #include "platform/PathText.h"
 #include "runtime/RuntimeValues.h"
 #include "support/TestFolder.h"
-#include "util/Folders.h"
+#include "util/ProgramFolders.h"
 #include "util/TextConversion.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <clocale>
 
 #include "platform/MessageBox.h"
+#include "util/FormatRelativeTime.h"
 #include "util/TextConversion.h"
-#include "util/TextFunctions.h"
 
 // Tests run with TZ=UTC and the C.UTF-8 locale, whose names are English.
 TEST(FormatRelativeTime, ChoosesThePictureByAge) {

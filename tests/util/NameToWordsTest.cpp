@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "util/TextFunctions.h"
+#include "util/NameToWords.h"
 
 TEST(NameToWords, SplitsAtCapitalsAndNonLetters) {
   struct Case {

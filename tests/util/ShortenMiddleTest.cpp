@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "util/TextFunctions.h"
+#include "util/ShortenMiddle.h"
 
 TEST(ShortenMiddle, PutsDotsInTheMiddle) {
   const std::u16string text = u"abcdefghijklmnopqrst";  // 20 characters

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "util/TextFunctions.h"
+#include "util/Split.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/Folders.h"
+#include "util/ProgramFolders.h"
 
 #include "platform/FileSystem.h"
 #include "platform/FontLookup.h"

@@ -7,7 +7,7 @@
 #include "support/MessageBoxLog.h"
 #include "support/ScopedEnvironment.h"
 #include "util/Exceptions.h"
-#include "util/Folders.h"
+#include "util/ProgramFolders.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool IsFile(const std::u16string& path) {
 
 }  // namespace
 
-TEST(Folders, DataFolderIsCreatedWithTheFoldersAboveIt) {
+TEST(ProgramFolders, DataFolderIsCreatedWithTheFoldersAboveIt) {
   FreshXdgFolders xdg;
   const std::string data = xdg.DataHome() + "/deeper/share";
   ScopedEnvironmentVariable variable("XDG_DATA_HOME", data.c_str());
@@ -37,14 +37,14 @@ TEST(Folders, DataFolderIsCreatedWithTheFoldersAboveIt) {
   EXPECT_EQ(GetThumbCachePath(u"0000002a.jpg"), Utf8ToUtf16(data + "/Lumisto/ThumbCache/0000002a.jpg"));
 }
 
-TEST(Folders, CacheFolderAloneMakesOnlyItsLastLevel) {
+TEST(ProgramFolders, CacheFolderAloneMakesOnlyItsLastLevel) {
   FreshXdgFolders xdg;
   EXPECT_EQ(GetThumbCachePath(u""), Utf8ToUtf16(xdg.DataHome() + "/Lumisto/ThumbCache/"));
   EXPECT_TRUE(IsFolder(xdg.DataHome()));
   EXPECT_FALSE(IsFolder(xdg.DataHome() + "/Lumisto"));
 }
 
-TEST(Folders, DataFolderDefaultsToLocalShareUnderHome) {
+TEST(ProgramFolders, DataFolderDefaultsToLocalShareUnderHome) {
   FreshXdgFolders xdg;
   for (const char* value : {static_cast<const char*>(nullptr), "", "relative/data"}) {
     ScopedEnvironmentVariable variable("XDG_DATA_HOME", value);
@@ -52,7 +52,7 @@ TEST(Folders, DataFolderDefaultsToLocalShareUnderHome) {
   }
 }
 
-TEST(Folders, AFolderThatCannotBeNamedShowsItsBoxAndThrows) {
+TEST(ProgramFolders, AFolderThatCannotBeNamedShowsItsBoxAndThrows) {
   FreshXdgFolders xdg;
   MessageBoxLog log;
   {
@@ -75,7 +75,7 @@ TEST(Folders, AFolderThatCannotBeNamedShowsItsBoxAndThrows) {
                             WarningBoxLine("GetApplicationDataPath fails"));
 }
 
-TEST(Folders, EveryDefaultFontIsAnInstalledDejaVuFace) {
+TEST(ProgramFolders, EveryDefaultFontIsAnInstalledDejaVuFace) {
   FreshXdgFolders xdg;
   const std::u16string regular = GetFontPath(u"verdana.ttf");
   const std::u16string bold = GetFontPath(u"verdanab.ttf");
@@ -87,7 +87,7 @@ TEST(Folders, EveryDefaultFontIsAnInstalledDejaVuFace) {
   EXPECT_EQ(GetFontPath(u"VerdanaBD.TTF"), bold);
 }
 
-TEST(Folders, FontFilesAreFoundByNameInAnyCaseBelowTheFontFolders) {
+TEST(ProgramFolders, FontFilesAreFoundByNameInAnyCaseBelowTheFontFolders) {
   FreshXdgFolders xdg;
   const std::string userFonts = xdg.Home() + "/.fonts";
   ASSERT_EQ(mkdir(userFonts.c_str(), 0777), 0);
@@ -100,7 +100,7 @@ TEST(Folders, FontFilesAreFoundByNameInAnyCaseBelowTheFontFolders) {
   EXPECT_EQ(GetFontPath(u"dejavusans-bold.ttf"), u"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 }
 
-TEST(Folders, FontPathsOfOtherForms) {
+TEST(ProgramFolders, FontPathsOfOtherForms) {
   FreshXdgFolders xdg;
   EXPECT_EQ(GetFontPath(u"/opt/fonts/x.ttf"), u"/opt/fonts/x.ttf");  // used as it is
   EXPECT_EQ(GetFontPath(u""), u"/usr/share/fonts/");

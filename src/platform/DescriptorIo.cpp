@@ -1,4 +1,4 @@
-#include "platform/FileIo.h"
+#include "platform/DescriptorIo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,13 +25,6 @@ bool ReadAll(int fd, std::string* out) {
     if (n == 0) return true;
     out->append(buffer, static_cast<size_t>(n));
   }
-}
-
-std::string FolderOfPath(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 void SyncFolder(const std::string& folder) {

@@ -1,6 +1,7 @@
 #pragma once
-// The small loops every careful file write and read needs: retry on EINTR,
-// continue after a short write, and sync the folder after a rename.
+// The small loops every careful write and read through a file descriptor
+// needs: retry on EINTR, continue after a short write, and sync the folder
+// after a rename.
 
 #include <cstddef>
 #include <string>
@@ -9,9 +10,6 @@
 bool WriteAll(int fd, const char* data, size_t size);
 // Appends everything up to the end of the file; false on a read error.
 bool ReadAll(int fd, std::string* out);
-// The folder part of a path without its last separator: "." when there is
-// none, "/" for a name right below the root.
-std::string FolderOfPath(const std::string& path);
 // Makes a rename in the folder durable. A failure is not reported: the rename
 // has happened and cannot be taken back.
 void SyncFolder(const std::string& folder);

@@ -3,52 +3,11 @@
 
 #include <climits>
 
-#include "platform/ProcessMemory.h"
 #include "support/TestFolder.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
-TEST(FileFunctions, TimeFromFileTimeTruncatesTowardZero) {
-  struct Case {
-    uint64_t fileTime;
-    int time;
-  } cases[] = {
-      {116444736000000000ull, 0},
-      {116444736010000000ull, 1},
-      {116444735990000000ull, -1},
-      {116444736009999999ull, 0},
-      {116444735990000001ull, 0},
-      {116444736000000000ull + 2147483647ull * 10000000ull, INT_MAX},
-  };
-  for (const Case& c : cases) {
-    int stored = 12345;
-    EXPECT_EQ(TimeFromFileTime(c.fileTime, &stored), c.time) << c.fileTime;
-    EXPECT_EQ(stored, c.time) << c.fileTime;
-  }
-}
-
-TEST(FileFunctions, TimeToSystemTimeGivesUtcParts) {
-  struct Case {
-    int time;
-    SystemTime expected;
-  } cases[] = {
-      {0, {1970, 1, 4, 1, 0, 0, 0, 0}},             // a Thursday
-      {-1, {1969, 12, 3, 31, 23, 59, 59, 0}},
-      {951782400, {2000, 2, 2, 29, 0, 0, 0, 0}},    // leap day
-      {INT_MAX, {2038, 1, 2, 19, 3, 14, 7, 0}},
-      {INT_MIN, {1901, 12, 5, 13, 20, 45, 52, 0}},
-  };
-  for (const Case& c : cases) {
-    SystemTime t;
-    ASSERT_TRUE(TimeToSystemTime(c.time, &t));
-    const SystemTime& e = c.expected;
-    EXPECT_EQ(std::vector<int>({t.year, t.month, t.dayOfWeek, t.day, t.hour, t.minute, t.second, t.milliseconds}),
-              std::vector<int>({e.year, e.month, e.dayOfWeek, e.day, e.hour, e.minute, e.second, e.milliseconds}))
-        << c.time;
-  }
-}
-
-TEST(FileFunctions, FileExistsComparesTheExactSecond) {
+TEST(FileQueries, FileExistsComparesTheExactSecond) {
   TestFolder folder;
   folder.Write("a.jpg", "x");
   const std::u16string file = folder.WideFile("a.jpg");
@@ -61,7 +20,7 @@ TEST(FileFunctions, FileExistsComparesTheExactSecond) {
   EXPECT_FALSE(FileExists(file, when - 1));
 }
 
-TEST(FileFunctions, FileExistsTakesThePathLiterally) {
+TEST(FileQueries, FileExistsTakesThePathLiterally) {
   TestFolder folder;
   folder.Write("a.jpg", "x");
   const std::u16string dir = Utf8ToUtf16(folder.Path());
@@ -80,7 +39,7 @@ TEST(FileFunctions, FileExistsTakesThePathLiterally) {
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.path, 0), c.exists) << Utf16ToUtf8(c.path);
 }
 
-TEST(FileFunctions, ModifiedTimeRoundTrips) {
+TEST(FileQueries, ModifiedTimeRoundTrips) {
   TestFolder folder;
   folder.Write("a.jpg", "x");
   const std::u16string paths[] = {folder.WideFile("a.jpg"), Utf8ToUtf16(folder.Path())};
@@ -95,7 +54,7 @@ TEST(FileFunctions, ModifiedTimeRoundTrips) {
   EXPECT_FALSE(SetFileModifiedTime(folder.WideFile("missing"), 5));
 }
 
-TEST(FileFunctions, AttributeQueries) {
+TEST(FileQueries, AttributeQueries) {
   TestFolder folder;
   folder.Write("five", "12345");
   folder.Write("Ünïcødé €.jpg", "123");
@@ -108,7 +67,7 @@ TEST(FileFunctions, AttributeQueries) {
   EXPECT_EQ(GetFileSizeByPath(u""), -1);
 }
 
-TEST(FileFunctions, FileSizeKeepsTheLow32Bits) {
+TEST(FileQueries, FileSizeKeepsTheLow32Bits) {
   TestFolder folder;
   const std::string path = folder.Write("big", "");
   struct Case {
@@ -124,7 +83,7 @@ TEST(FileFunctions, FileSizeKeepsTheLow32Bits) {
   }
 }
 
-TEST(FileFunctions, GetFullPathIsLexical) {
+TEST(FileQueries, GetFullPathIsLexical) {
   char cwd[PATH_MAX];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   const std::u16string here = Utf8ToUtf16(cwd);
@@ -145,10 +104,4 @@ TEST(FileFunctions, GetFullPathIsLexical) {
       {u"/" + std::u16string(498, u'a'), u""},                               // 499 characters
   };
   for (const Case& c : cases) EXPECT_EQ(GetFullPath(c.path), c.full) << Utf16ToUtf8(c.path);
-}
-
-TEST(FileFunctions, MemoryUsageIsTheProbesSixtyFourBitFigure) {
-  MemoryProbe previous = SetMemoryProbe([]() -> uint64_t { return (5ull << 30) + 7; });
-  EXPECT_EQ(GetMemoryUsage(), (5ull << 30) + 7);
-  SetMemoryProbe(previous);
 }

@@ -1,0 +1,5 @@
+#include "util/MemoryUsage.h"
+
+#include "platform/ProcessMemory.h"
+
+uint64_t GetMemoryUsage() { return PrivateResidentMemory(); }
