@@ -11,7 +11,7 @@
 
 BenchFolder::BenchFolder() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base ? base : "/tmp") + "/lumisto-bench.XXXXXX";
+  std::string pattern = PathJoin(base ? base : "/tmp", "lumisto-bench.XXXXXX");
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/PathText.h"
+
 // full size with LUMISTO_BENCH_SIZE=full, else the small smoke size.
 inline int BenchSize(int full, int smoke) {
   const char* size = std::getenv("LUMISTO_BENCH_SIZE");
@@ -33,7 +35,7 @@ class BenchFolder {
   ~BenchFolder();
   BenchFolder(const BenchFolder&) = delete;
   BenchFolder& operator=(const BenchFolder&) = delete;
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return PathJoin(path_, name); }
 
  private:
   std::string path_;

@@ -148,12 +148,12 @@ std::string LexicalFullPath(const std::string& path) {
   } else {
     char cwd[PATH_MAX];
     if (!getcwd(cwd, sizeof cwd)) return std::string();
-    joined = std::string(cwd) + "/" + path;
+    joined = PathJoin(std::string(cwd), path);
   }
   std::vector<std::string> parts;
   size_t start = 0;
   while (start <= joined.size()) {
-    size_t end = joined.find('/', start);
+    size_t end = joined.find(kPathSeparatorChar, start);
     if (end == std::string::npos) end = joined.size();
     std::string part = joined.substr(start, end - start);
     if (part == "..") {
@@ -164,8 +164,11 @@ std::string LexicalFullPath(const std::string& path) {
     start = end + 1;
   }
   std::string out;
-  for (const std::string& part : parts) out += "/" + part;
-  if (out.empty() || joined.back() == '/') out += "/";
+  for (const std::string& part : parts) {
+    out += kPathSeparatorChar;
+    out += part;
+  }
+  if (out.empty() || joined.back() == kPathSeparatorChar) out += kPathSeparatorChar;
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/PathText.h"
 #include "platform/WideText.h"
 #include "platform/XdgFolders.h"
 
@@ -28,7 +29,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 // Depth first, entries in name order, so the same file wins every time.
-// relative is the path below the searched root, lowered.
+// relative is the path of the folder below the searched root, lowered.
 std::string SearchFolder(const std::string& folder, const std::string& relative,
                          const std::string& lowerName, int depth) {
   DIR* dir = opendir(folder.c_str());
@@ -41,14 +42,14 @@ std::string SearchFolder(const std::string& folder, const std::string& relative,
   closedir(dir);
   std::sort(entries.begin(), entries.end());
   for (const std::string& entry : entries) {
-    const std::string path = folder + "/" + entry;
-    const std::string lowered = relative + AsciiLower(entry);
+    const std::string path = PathJoin(folder, entry);
+    const std::string lowered = PathJoin(relative, AsciiLower(entry));
     struct stat st;
     if (stat(path.c_str(), &st) != 0) continue;
-    if (S_ISREG(st.st_mode) && (lowered == lowerName || EndsWith(lowered, "/" + lowerName)))
+    if (S_ISREG(st.st_mode) && (lowered == lowerName || EndsWith(lowered, kPathSeparatorChar + lowerName)))
       return path;
     if (S_ISDIR(st.st_mode) && depth < kMaxFolderDepth) {
-      std::string found = SearchFolder(path, lowered + "/", lowerName, depth + 1);
+      std::string found = SearchFolder(path, lowered, lowerName, depth + 1);
       if (!found.empty()) return found;
     }
   }
@@ -59,8 +60,8 @@ std::string SearchFontFolders(const std::string& name) {
   std::vector<std::string> folders = {kSystemFontFolder, "/usr/local/share/fonts"};
   const std::string home = HomeFolder();
   if (!home.empty()) {
-    folders.push_back(home + "/.local/share/fonts");
-    folders.push_back(home + "/.fonts");
+    folders.push_back(PathJoin(home, ".local/share/fonts"));
+    folders.push_back(PathJoin(home, ".fonts"));
   }
   const std::string lowerName = AsciiLower(name);
   for (const std::string& folder : folders) {
@@ -123,5 +124,5 @@ std::string FindFontFile(const std::string& name) {
     if (found.empty()) found = MatchFamily(name);
     if (!found.empty()) return found;
   }
-  return std::string(kSystemFontFolder) + "/" + name;
+  return PathJoin(kSystemFontFolder, name);
 }

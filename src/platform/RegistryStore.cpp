@@ -64,7 +64,7 @@ RegistryDocument* BatchDocument(RegistryRoot root) {
 
 std::string RegistryFilePath(RegistryRoot root) {
   std::string folder = root == HKEY_LOCAL_MACHINE ? SystemConfigFolder() : UserConfigFolder();
-  return folder.empty() ? folder : folder + "/Lumisto/registry.reg";
+  return folder.empty() ? folder : PathJoin(PathJoin(folder, "Lumisto"), "registry.reg");
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& content) {

@@ -21,7 +21,7 @@ std::u16string UnderUserData(const std::u16string& folderPart, const std::u16str
     throw CExp(failure);
   const std::u16string folder = PathJoin(wideHome, folderPart);
   MakeDirectory(Utf16ToUtf8(folder));
-  return folder + fileName;
+  return PathJoin(folder, fileName);
 }
 
 }  // namespace
