@@ -41,14 +41,14 @@ void BM_PathIds_Library(benchmark::State& state) {
       db.OpenFile(file);
       Transaction transaction(db);
       for (const std::u16string& text : texts)
-        benchmark::DoNotOptimize(db.GetPathId(text, false, false));
+        benchmark::DoNotOptimize(db.GetPathId(text, kNotVirtual, kNotUserView));
       transaction.Commit();
     }
     DBInterface again;
     again.OpenFile(file);
     Transaction transaction(again);
     for (const std::u16string& text : texts)
-      benchmark::DoNotOptimize(again.GetPathId(text, false, false));
+      benchmark::DoNotOptimize(again.GetPathId(text, kNotVirtual, kNotUserView));
     transaction.Commit();
   }
   state.SetItemsProcessed(state.iterations() * texts.size() * 2);

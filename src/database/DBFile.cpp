@@ -21,7 +21,7 @@ int DBFile::GetIdIn(DBInterface& db) {
 // picture arrived is a property of where it lives.
 int DBFile::GetAdded() {
   if (added == 0)
-    added = TheDB.GetAddedTime(FileName(), TheDB.GetPathId(FolderText(), false, false), modified);
+    added = TheDB.GetAddedTime(FileName(), TheDB.GetPathId(FolderText(), kNotVirtual, kNotUserView), modified);
   return added;
 }
 

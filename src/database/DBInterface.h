@@ -18,6 +18,11 @@
 
 class DBFile;
 
+// The isVirtual and user flags of the path calls for a folder on disk: it is
+// neither a virtual path nor a user view.
+constexpr bool kNotVirtual = false;
+constexpr bool kNotUserView = false;
+
 // The arguments a template may take. Anything else (a wide text, a long, an
 // unsigned) fails to compile rather than reach the C formatter as the wrong type.
 inline int SqlArg(int value) { return value; }

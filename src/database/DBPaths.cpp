@@ -85,7 +85,7 @@ int DBInterface::CreateNormalisedPathId(const std::u16string& text, int parent, 
       // Two separators at the very start: the components hang under a
       // top-level row named "\", which is a folder row whatever the flags.
       rest.erase(0, 2);
-      parent = FindOrMakePathRow(single, 0, false, false);
+      parent = FindOrMakePathRow(single, 0, kNotVirtual, kNotUserView);
     } else if (parent != 0) {
       rest.erase(0, rest.find_first_not_of(separator));
     }
@@ -172,7 +172,7 @@ int DBInterface::SumPathViews(int id) {
 }
 
 int DBInterface::SumDirectoryViews(const std::u16string& folder) {
-  return SumPathViews(GetPathId(folder, false, false));
+  return SumPathViews(GetPathId(folder, kNotVirtual, kNotUserView));
 }
 
 void ClearHistory() { TheDB.Exec("delete from history"); }

@@ -24,7 +24,7 @@ void DBInterface::RehashFile(int oldId, DBFile& file, bool reindex) {
   const std::string digest = FileDigestOf(file.path);
   const int modified = GetFileModifiedTime(file.path);
   const std::string name = Utf16ToUtf8(file.FileName());
-  const int folder = GetPathId(file.FolderText(), false, false);
+  const int folder = GetPathId(file.FolderText(), kNotVirtual, kNotUserView);
   const int current = ContextPathId(file);
 
   Transaction transaction(*this);

@@ -37,7 +37,7 @@ TEST_F(HistoryTest, RelatedFilesAreTheOtherSideOfEachRow) {
 }
 
 TEST_F(HistoryTest, RecentHistoryListsEachPathOnceAtItsLatestVisit) {
-  int home = db.GetPathId(u"/home", false, false);
+  int home = db.GetPathId(u"/home", kNotVirtual, kNotUserView);
   int view = db.GetPathId(u"Holidays", true, true);
   int search = db.GetPathId(u"fast: sea", true, false);
   const int visits[] = {home, view, home, search, home, view};
@@ -53,7 +53,7 @@ TEST_F(HistoryTest, RecentHistoryListsEachPathOnceAtItsLatestVisit) {
 TEST(History, ClearHistoryEmptiesTheProgramsLibrary) {
   TestFolder folder;
   TheDB.OpenFile(folder.WideFile("library.db"));
-  TheDB.AddHistory(HistoryFolder, TheDB.GetPathId(u"/home", false, false));
+  TheDB.AddHistory(HistoryFolder, TheDB.GetPathId(u"/home", kNotVirtual, kNotUserView));
   ClearHistory();
   EXPECT_EQ(TheDB.QueryInt("select count(*) from history"), 0);
   EXPECT_EQ(TheDB.QueryInt("select count(*) from path"), 2);

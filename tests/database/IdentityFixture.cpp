@@ -48,7 +48,7 @@ int IdentityTest::Rows(const char* table) {
 }
 
 int IdentityTest::Folder(const std::u16string& path) {
-  return db.GetPathId(path.substr(0, path.rfind(u'/')), false, false);
+  return db.GetPathId(path.substr(0, path.rfind(u'/')), kNotVirtual, kNotUserView);
 }
 
 void IdentityTest::SetAutoExtractWords(int value) { g_settings.SetInt(AutoExtractWords, value); }

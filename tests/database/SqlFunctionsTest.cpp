@@ -124,8 +124,8 @@ TEST_F(LibraryTest, WildcardPatternsMatchThroughAStatement) {
 }
 
 TEST_F(LibraryTest, FullpathEndsFoldersWithSlashAndVirtualPathsWithBackslash) {
-  int root = db.GetPathId(u"/", false, false);
-  int folder = db.GetPathId(u"/tmp/a b", false, false);
+  int root = db.GetPathId(u"/", kNotVirtual, kNotUserView);
+  int folder = db.GetPathId(u"/tmp/a b", kNotVirtual, kNotUserView);
   int search = db.GetPathId(u"fast: date:25/12/2010", true, false);
   int nested = db.GetPathId(u"views\\summer", true, true);
   struct Case {
@@ -146,7 +146,7 @@ TEST_F(LibraryTest, FullpathEndsFoldersWithSlashAndVirtualPathsWithBackslash) {
 // fullpath runs a query of its own while the outer statement runs; its
 // failure must come back as a failure of the outer statement.
 TEST_F(LibraryTest, FailureInsideFullpathFailsTheOuterStatement) {
-  int folder = db.GetPathId(u"/tmp/a", false, false);
+  int folder = db.GetPathId(u"/tmp/a", kNotVirtual, kNotUserView);
   db.Exec("alter table path rename to moved");
   EXPECT_THROW(db.QueryInt("select fullpath(%d)", folder + 100), DBExp);
   db.Exec("alter table moved rename to path");
