@@ -28,6 +28,12 @@ enum ImageFlag {
   FavoriteFlag = 1,
 };
 
+// The two steps of a progressive load, taken in turn for every band of rows.
+enum class LoadState : int32_t {
+  ReadingRows = 0,  // decoding rows into the band's strips
+  TilingBand = 1,   // turning the finished band into tiles
+};
+
 class Image : public DBFile {
  public:
   // Sets up the record without asking the library anything: no position,
@@ -49,7 +55,7 @@ class Image : public DBFile {
   int bandHeight = 0;
   std::unique_ptr<uint8_t[]> rowBuffer;
   bool stripDirty[kMaxStrips] = {};
-  int loadState = 0;  // 0 reading rows, 1 turning the band into tiles
+  LoadState loadState = LoadState::ReadingRows;
   bool fromCache = false;
   std::unique_ptr<ThumbCacheItem> cacheWriter;
   std::vector<int> relatedIds;
