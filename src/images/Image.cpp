@@ -18,7 +18,6 @@ Image::Image(const std::u16string& path, int modified, bool inView, bool userVie
       isFolder(isFolder),
       sourcePath(path),
       sequence(g_imageConstructions++) {
-  BuildHueTable();
   home = position;
 }
 

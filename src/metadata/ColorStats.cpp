@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-int32_t HueBinTable[32768];
-
 namespace {
-
-bool hueTableBuilt = false;
 
 constexpr int kPicks = 8;
 constexpr int kCompared = 8;  // letters 9 to 11 of a signature take no part in distances
 
-}  // namespace
-
-double HueOf(double r, double g, double b) {
+// constexpr so that the hue table below is worked out while compiling.
+constexpr double HueOfChannels(double r, double g, double b) {
   const double mx = std::max({r, g, b});
   const double mn = std::min({r, g, b});
   if (mx == mn) return -1;
@@ -25,23 +20,29 @@ double HueOf(double r, double g, double b) {
   return 1 - (r - g) / range;
 }
 
-void BuildHueTable() {
-  if (hueTableBuilt) return;
+constexpr HueTable BuildHueTable() {
+  HueTable table{};
   for (int blue = 0; blue < 32; ++blue) {
     for (int green = 0; green < 32; ++green) {
       for (int red = 0; red < 32; ++red) {
         const double r = red / 31.0, g = green / 31.0, b = blue / 31.0;
         int bin = kGreyHueBin;
         if (std::max({r, g, b}) >= 0.1) {
-          const double hue = HueOf(r, g, b);
+          const double hue = HueOfChannels(r, g, b);
           if (hue >= 0) bin = static_cast<int>(hue * 2.5);
         }
-        HueBinTable[blue << 10 | green << 5 | red] = bin;
+        table[blue << 10 | green << 5 | red] = bin;
       }
     }
   }
-  hueTableBuilt = true;
+  return table;
 }
+
+}  // namespace
+
+constexpr HueTable HueBinTable = BuildHueTable();
+
+double HueOf(double r, double g, double b) { return HueOfChannels(r, g, b); }
 
 void AddColorSamples(ColorStats& stats, const uint8_t* pixels, int pixelCount) {
   if (stats.averaged) return;

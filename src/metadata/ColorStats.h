@@ -3,6 +3,7 @@
 // from its fullest hue bins, and the average red, green and blue. It is filled
 // once while the picture is first decoded and then kept in the library.
 
+#include <array>
 #include <cstdint>
 
 constexpr int kHueBinCount = 17;  // 16 hues, and one bin for grey or dark pixels
@@ -24,11 +25,10 @@ struct ColorStats {
 };
 
 // The hue bin (0 to 16) of every colour reduced to five bits a channel, at
-// (B >> 3) << 10 | (G >> 3) << 5 | (R >> 3).
-extern int32_t HueBinTable[32768];
-
-// Fills HueBinTable the first time it is called.
-void BuildHueTable();
+// (B >> 3) << 10 | (G >> 3) << 5 | (R >> 3). Built once, by the compiler, so
+// it is whole before any picture is sampled.
+using HueTable = std::array<int32_t, 32768>;
+extern const HueTable HueBinTable;
 
 // Adds `pixelCount` RGB pixels (3 bytes each) unless the record is averaged.
 void AddColorSamples(ColorStats& stats, const uint8_t* pixels, int pixelCount);

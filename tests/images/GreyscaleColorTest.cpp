@@ -17,7 +17,6 @@ TEST(ColorStats, GreyscaleJpegIsNotSampled) {
   ASSERT_EQ(std::system(("convert -size 16x8 xc:gray60 -colorspace Gray '" + path + "'").c_str()), 0);
   JPEGLoader loader(Utf8ToUtf16(path), 1, false);
   ASSERT_EQ(loader.GetComponents(), 1);
-  BuildHueTable();
   ColorStats stats;
   std::vector<uint8_t> row(static_cast<size_t>(loader.GetWidth() * loader.GetComponents()));
   int rows = 0;

@@ -48,7 +48,7 @@ TEST(ImageRecord, PlainConstructionSetsTheStartingState) {
   EXPECT_EQ(picture.loader, nullptr);
   EXPECT_EQ(picture.cacheWriter, nullptr);
   EXPECT_EQ(picture.rowBuffer, nullptr);
-  // The hue table exists once any picture was made.
+  // The hue table is whole before any picture is sampled.
   EXPECT_NE(HueBinTable[31], HueBinTable[31 << 10]);
 }
 

@@ -12,7 +12,6 @@ struct Rgb {
 };
 
 int BinOf(Rgb c) {
-  BuildHueTable();
   return HueBinTable[(c.b >> 3) << 10 | (c.g >> 3) << 5 | (c.r >> 3)];
 }
 
@@ -22,7 +21,6 @@ struct Band {
   int rows;
 };
 ColorStats SamplePicture(const std::vector<Band>& bands, int width) {
-  BuildHueTable();
   ColorStats stats;
   for (const Band& band : bands) {
     std::vector<uint8_t> row;
