@@ -31,8 +31,8 @@ int DBInterface::AddWords(int file, const std::u16string& text, bool cutExtensio
 }
 
 // Words are a help for searching, never a reason to fail: a file that is no
-// JPEG, a malformed block or a failing statement ends the indexing quietly,
-// keeping what was stored before.
+// JPEG or a malformed block ends the indexing quietly; a failing statement
+// ends it after its warning box. What was stored before is kept either way.
 void DBInterface::IndexIptcWords(int file, const std::u16string& path) {
   try {
     IPTCInfo info = ReadIPTC(path);

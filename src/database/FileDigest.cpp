@@ -1,35 +1,24 @@
 #include "database/FileDigest.h"
 
 #include <mbedtls/md5.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "platform/DescriptorIo.h"
 #include "util/Exceptions.h"
 #include "util/PathConversion.h"
 
 bool ComputeFileMD5(const std::string& path, std::string* hex) {
   // The digest is the same for any block size. 32 KiB blocks stay in the
   // first-level cache between the copy out of the kernel and the digest, which
-  // measured faster than larger reads on megabyte pictures. Allocated before
-  // the file is opened, so that nothing can throw while it is open.
-  std::vector<unsigned char> buffer(32 * 1024);
-  int fd = OpenRegularFile(path);
-  if (fd < 0) return false;
+  // measured faster than larger reads on megabyte pictures.
+  std::vector<char> buffer(32 * 1024);
   mbedtls_md5_context md5;
   mbedtls_md5_init(&md5);
   mbedtls_md5_starts_ret(&md5);
-  bool ok = true;
-  for (;;) {
-    ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    mbedtls_md5_update_ret(&md5, buffer.data(), static_cast<size_t>(n));
-  }
-  close(fd);
+  const bool ok = ReadFileBlocks(path, buffer.data(), buffer.size(), [&md5](const char* data, size_t size) {
+    mbedtls_md5_update_ret(&md5, reinterpret_cast<const unsigned char*>(data), size);
+  });
   unsigned char digest[16];
   mbedtls_md5_finish_ret(&md5, digest);
   mbedtls_md5_free(&md5);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/FileSystem.h"
+
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t n = write(fd, data, size);
@@ -18,13 +20,29 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 bool ReadAll(int fd, std::string* out) {
   char buffer[1 << 14];
+  return ReadBlocks(fd, buffer, sizeof buffer,
+                    [out](const char* data, size_t size) { out->append(data, size); });
+}
+
+bool ReadBlocks(int fd, char* buffer, size_t size, const BlockSink& take) {
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    const ssize_t n = read(fd, buffer, size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    out->append(buffer, static_cast<size_t>(n));
+    take(buffer, static_cast<size_t>(n));
   }
+}
+
+bool ReadFileBlocks(const std::string& path, char* buffer, size_t size, const BlockSink& take) {
+  struct ClosedOnExit {
+    int fd;
+    ~ClosedOnExit() {
+      if (fd >= 0) close(fd);
+    }
+  };
+  const ClosedOnExit file{OpenRegularFile(path)};
+  return file.fd >= 0 && ReadBlocks(file.fd, buffer, size, take);
 }
 
 void SyncFolder(const std::string& folder) {
