@@ -6,12 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/PathText.h"
 #include "util/TextConversion.h"
 
 TestFolder::TestFolder() {
   const char* base = std::getenv("LUMISTO_TEST_WORK");
   if (!base) base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base ? base : "/tmp") + "/t.XXXXXX";
+  std::string pattern = PathJoin(base ? base : "/tmp", "t.XXXXXX");
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
@@ -23,7 +24,7 @@ TestFolder::~TestFolder() {
   }
 }
 
-std::string TestFolder::File(const std::string& name) const { return path_ + "/" + name; }
+std::string TestFolder::File(const std::string& name) const { return PathJoin(path_, name); }
 
 std::u16string TestFolder::WideFile(const std::string& name) const {
   return Utf8ToUtf16(File(name));
