@@ -39,8 +39,8 @@ bool DefinesBrowserMembers(const std::string& text) {
 std::string IncludeFault(const std::string& file, const std::string& text, const std::string& included) {
   const size_t fileSlash = file.find('/');
   const size_t includedSlash = included.find('/');
-  if (fileSlash == std::string::npos) return "";             // the program's entry sees everything
-  if (includedSlash == std::string::npos) return "";         // a file of its own folder
+  if (fileSlash == std::string::npos) return "";  // the program's entry sees everything
+  if (includedSlash == std::string::npos) return "";  // a file of its own folder
   const std::string from = file.substr(0, fileSlash);
   const std::string to = included.substr(0, includedSlash);
   if (FolderRank(from) < 0) return "folder " + from + " has no place in the order";
@@ -100,6 +100,7 @@ TEST(IncludeOrder, RuleCases) {
 }
 
 TEST(IncludeOrder, NoSourceFileIncludesAFolderAboveItsOwn) {
+  // The tests know their own data folder, tests/data; src/ stands beside tests/.
   const std::filesystem::path source = std::filesystem::path(LUMISTO_TEST_DATA_DIR) / ".." / ".." / "src";
   ASSERT_TRUE(std::filesystem::is_directory(source)) << source;
   std::vector<std::string> faults;
