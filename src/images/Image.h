@@ -38,8 +38,9 @@ class Image : public DBFile {
   Image(const std::u16string& path, int modified, bool inView, bool userView, bool isFolder,
         const std::u16string& viewName);
   // The bare record with its starting values, outside the library: nothing
-  // is read now, and as it never gets a file id nothing is written back when
-  // it goes. For code and tests that work on pictures without a library.
+  // is read now, and unless it is asked for its file id nothing is written
+  // back when it goes. For code and tests that work on pictures without a
+  // library.
   struct Detached {};
   Image(Detached, const std::u16string& path, int modified, bool inView, bool userView,
         bool isFolder, const std::u16string& viewName);
