@@ -177,3 +177,13 @@ TEST_F(ImageLibraryTest, RelatedIdsAreReadOnceUntilCleared) {
   picture->ClearRelatedCache();
   EXPECT_EQ(picture->RelatedIds().size(), 2u);
 }
+
+// Nothing leaves the destructor: a library that refuses the rotation shows
+// its box, and the picture still goes.
+TEST_F(ImageLibraryTest, DestructorSurvivesALibraryFailure) {
+  auto picture = Show(Jpeg("sea.jpg"));
+  picture->RotateBy(90);
+  db.Exec("drop table translate");
+  EXPECT_NO_THROW(picture.reset());
+  EXPECT_NE(boxes.Text().find("no such table: translate"), std::string::npos) << boxes.Text();
+}
