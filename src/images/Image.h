@@ -36,11 +36,53 @@ enum class LoadState : int32_t {
 
 class Image : public DBFile {
  public:
-  // Sets up the record without asking the library anything: no position,
-  // size, colour or rotation is read here.
+  // A picture or folder item as a view shows it. A picture is identified in
+  // the library here (a file met for the first time is read whole and gets
+  // its rows) and takes back its remembered position, size, colour and
+  // rotation; a file that cannot be read throws CWarningExp and leaves no
+  // row. A folder item asks the library nothing.
   Image(const std::u16string& path, int modified, bool inView, bool userView, bool isFolder,
         const std::u16string& viewName);
+  // The bare record with its starting values, outside the library: nothing
+  // is read now, and unless it is asked for its file id nothing is written
+  // back when it goes. For code and tests that work on pictures without a
+  // library.
+  struct Detached {};
+  Image(Detached, const std::u16string& path, int modified, bool inView, bool userView,
+        bool isFolder, const std::u16string& viewName);
+  // Frees the textures and, for a picture, stores its rotation; when its
+  // tags changed and SyncIPTC is on, writes them into the file's keywords and
+  // re-files the rewritten file. Never throws.
   ~Image() override;
+
+  // The tag names, read from the library once and then kept; excludeHidden
+  // leaves out names beginning with ".". The read also sets the distinct and
+  // favourite markers. A folder item has no tags.
+  std::vector<std::u16string> GetTags(bool excludeHidden);
+  // Makes the next GetTags read the library again.
+  void ClearTagCache();
+  // A marker byte (ImageFlag), the tags read first so that it is current.
+  bool GetFlag(int index);
+  void SetFlag(int index, bool value) { flags[index] = value; }
+  // The ids of related files, read once.
+  std::vector<int> RelatedIds();
+  void ClearRelatedCache() { relatedCached = false; }
+  // How often the picture was viewed (a folder item: all pictures below
+  // it), read once.
+  int GetViews();
+  // Turns the picture further; drawing animates the turn.
+  void RotateBy(float degrees) {
+    rotating = 1.0f;
+    rotationTarget += degrees;
+  }
+  float RotationTarget() const { return rotationTarget; }
+
+  // Ends a load under way: stores the colour sampled so far (once), closes
+  // the decoder and finishes or drops the thumbnail-cache entry.
+  void StopLoading();
+  // Stops loading and frees every tile and texture; the first known size and
+  // whether the size was probed stay.
+  void Unload();
 
   // Appends the sixteen shadow and border tiles around the loaded picture,
   // their widths fractions (ShadowSize, BorderSize) of its longer side. Made
@@ -89,7 +131,7 @@ class Image : public DBFile {
   bool sizeProbed = false;
   bool tagsCached = false;
   int views = -1;  // -1 = not read
-  int sequence = 0;
+  int sequence = NextSequence();
   int group = 0;
   ColorStats color;
   std::vector<std::unique_ptr<TextureTile>> tiles;
@@ -99,4 +141,12 @@ class Image : public DBFile {
   std::unique_ptr<Loader> loader;
   uint32_t lastDrawn = 0;
   bool positionStored = false;
+
+ private:
+  // The construction counter: a view's original order (sort key 8) is the
+  // order its pictures were made in.
+  static int NextSequence();
+  void ReadStoredPosition();
+  void ReadStoredData();
+  void WriteBack();
 };

@@ -1,7 +1,5 @@
 #include "LibraryFixture.h"
 
-#include <sqlite3.h>
-
 namespace {
 
 std::vector<std::string> g_boxTexts;
@@ -18,20 +16,6 @@ BoxCapture::BoxCapture() : previous_(SetMessageBoxPresenter(Record)) { g_boxText
 BoxCapture::~BoxCapture() { SetMessageBoxPresenter(previous_); }
 
 const std::vector<std::string>& BoxCapture::Texts() const { return g_boxTexts; }
-
-StatementCounter::StatementCounter(DBInterface& db) : db_(db) {
-  sqlite3_trace_v2(
-      db_.Connection(), SQLITE_TRACE_STMT,
-      [](unsigned, void* counter, void*, void*) {
-        ++*static_cast<int*>(counter);
-        return 0;
-      },
-      &count_);
-}
-
-StatementCounter::~StatementCounter() {
-  sqlite3_trace_v2(db_.Connection(), 0, nullptr, nullptr);
-}
 
 std::vector<std::u16string> WordsOfFile(DBInterface& db, int file) {
   DBTable rows = db.QueryTable(

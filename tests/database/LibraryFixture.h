@@ -9,6 +9,7 @@
 
 #include "database/DBInterface.h"
 #include "platform/MessageBox.h"
+#include "support/StatementCounter.h"
 #include "support/TestFolder.h"
 
 // Records every box instead of showing it.
@@ -24,18 +25,6 @@ class BoxCapture {
 
  private:
   MessageBoxPresenter previous_;
-};
-
-// Counts the statements the connection runs while the guard lives.
-class StatementCounter {
- public:
-  explicit StatementCounter(DBInterface& db);
-  ~StatementCounter();
-  int Count() const { return count_; }
-
- private:
-  DBInterface& db_;
-  int count_ = 0;
 };
 
 // The indexed words of a file, in the word column's own (case-blind) order.

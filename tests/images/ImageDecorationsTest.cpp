@@ -35,7 +35,7 @@ TEST_F(ImageDecorationsTest, SixteenPiecesAroundTheLoadedPicture) {
       {0, 0, 0.0f, 0.0f},
   };
   for (const auto& c : cases) {
-    Image picture(u"/a.jpg", 0, false, false, false, u"");
+    Image picture(Image::Detached{}, u"/a.jpg", 0, false, false, false, u"");
     picture.loadedWidth = c.width;
     picture.loadedHeight = c.height;
     picture.level = 2;
@@ -63,7 +63,7 @@ TEST_F(ImageDecorationsTest, SixteenPiecesAroundTheLoadedPicture) {
 }
 
 TEST_F(ImageDecorationsTest, PiecesFollowTheImageTilesAlreadyThere) {
-  Image picture(u"/a.jpg", 0, false, false, false, u"");
+  Image picture(Image::Detached{}, u"/a.jpg", 0, false, false, false, u"");
   picture.loadedWidth = 64;
   picture.loadedHeight = 64;
   picture.tiles.push_back(std::make_unique<TextureTile>(2, 0.0f, 0.0f, 64.0f, 64.0f, TileFolder));

@@ -6,7 +6,7 @@
 #include "images/TextureTile.h"
 
 TEST(ImageRecord, PlainConstructionSetsTheStartingState) {
-  Image picture(u"/photos/sea.jpg", 1200000000, true, true, false, u"Trip");
+  Image picture(Image::Detached{}, u"/photos/sea.jpg", 1200000000, true, true, false, u"Trip");
   EXPECT_EQ(picture.path, u"/photos/sea.jpg");
   EXPECT_EQ(picture.sourcePath, picture.path);
   EXPECT_EQ(picture.modified, 1200000000);
@@ -53,9 +53,9 @@ TEST(ImageRecord, PlainConstructionSetsTheStartingState) {
 }
 
 TEST(ImageRecord, EachPictureGetsTheNextSequenceNumber) {
-  Image first(u"/a.jpg", 0, false, false, false, u"");
-  Image folder(u"/b", 0, false, false, true, u"");
-  Image second(u"/c.png", 0, false, false, false, u"");
+  Image first(Image::Detached{}, u"/a.jpg", 0, false, false, false, u"");
+  Image folder(Image::Detached{}, u"/b", 0, false, false, true, u"");
+  Image second(Image::Detached{}, u"/c.png", 0, false, false, false, u"");
   EXPECT_EQ(folder.sequence, first.sequence + 1);
   EXPECT_EQ(second.sequence, first.sequence + 2);
   EXPECT_TRUE(folder.isFolder);
@@ -63,7 +63,7 @@ TEST(ImageRecord, EachPictureGetsTheNextSequenceNumber) {
 
 // What an Image owns goes with it (the sanitizer build checks the release).
 TEST(ImageRecord, OwnedTilesGoWithThePicture) {
-  auto picture = std::make_unique<Image>(u"/a.jpg", 0, false, false, false, u"");
+  auto picture = std::make_unique<Image>(Image::Detached{}, u"/a.jpg", 0, false, false, false, u"");
   picture->tiles.push_back(std::make_unique<TextureTile>(1, 0.0f, 0.0f, 8.0f, 8.0f, TileShadowLeft));
   picture->rowBuffer.reset(new uint8_t[64]);
   picture->stripBuffers[3].reset(new uint8_t[64]);

@@ -1,0 +1,41 @@
+#include <GL/gl.h>
+
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "images/Loader.h"
+#include "images/TextureTile.h"
+#include "images/ThumbCacheItem.h"
+
+// Also when a load is cut short: whatever was sampled is stored, once, so a
+// picture never shown whole still gets a size and colour.
+void Image::StopLoading() {
+  if (!colorStored) {
+    TheDB.StoreColor(*this, color, originalWidth, originalHeight);
+    colorStored = true;
+  }
+  if (rowBuffer) {
+    for (std::unique_ptr<uint8_t[]>& strip : stripBuffers) strip.reset();
+    rowBuffer.reset();
+  }
+  if (loader) {
+    loader->Close();
+    loader.reset();
+  }
+  // Finishes the entry when every row was written, else removes it.
+  cacheWriter.reset();
+  loading = false;
+}
+
+void Image::Unload() {
+  if (loading) StopLoading();
+  loadedWidth = loadedHeight = 0;
+  originalWidth = originalHeight = 0;
+  hasTextures = false;
+  fromCache = false;
+  loadScale = 1.0f;
+  level = 100;
+  decorationsBuilt = false;
+  // The driver may still be drawing from the textures about to go.
+  glFinish();
+  tiles.clear();
+}
