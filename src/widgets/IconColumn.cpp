@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/TexturedQuad.h"
+
 IconColumn::IconColumn(const std::vector<GLuint>& textures, int iconSize, int width)
     : textures_(textures), iconSize_(iconSize) {
   SetWidth(width);
@@ -33,16 +35,7 @@ void IconColumn::Draw() const {
   int x = 0, y = 0;
   for (GLuint texture : textures_) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2i(x, y);
-    glTexCoord2f(1, 0);
-    glVertex2i(x + iconSize_, y);
-    glTexCoord2f(1, 1);
-    glVertex2i(x + iconSize_, y + iconSize_);
-    glTexCoord2f(0, 1);
-    glVertex2i(x, y + iconSize_);
-    glEnd();
+    DrawTexturedQuad(x, y, iconSize_, iconSize_);
     x += iconSize_;
     if (x > width_) {
       y += iconSize_;

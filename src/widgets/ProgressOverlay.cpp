@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/SharedTextures.h"
+#include "widgets/TexturedQuad.h"
 
 namespace {
 
@@ -75,17 +76,8 @@ void ProgressOverlay::Draw() const {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor3f(1, 1, 1);
-    const float end = static_cast<float>(barWidth) / BarHeight - progress_;
-    glBegin(GL_QUADS);
-    glTexCoord2f(-progress_, 0);
-    glVertex2i(0, 0);
-    glTexCoord2f(end, 0);
-    glVertex2i(barWidth, 0);
-    glTexCoord2f(end, 1);
-    glVertex2i(barWidth, BarHeight);
-    glTexCoord2f(-progress_, 1);
-    glVertex2i(0, BarHeight);
-    glEnd();
+    const float repeats = static_cast<float>(barWidth) / BarHeight;
+    DrawTexturedQuad(0, 0, barWidth, BarHeight, -progress_, 0, repeats - progress_, 1);
   }
   glTranslatef(0, BarHeight + Gap, 0);
   message_.DrawWhite();

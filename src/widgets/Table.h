@@ -18,6 +18,10 @@ class Table {
  public:
   // maxWidth 0: no limit.
   explicit Table(int maxWidth) : maxWidth_(maxWidth) {}
+  Table(Table&&) = default;
+  Table& operator=(Table&&) = default;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   void AddRow() { rows_.emplace_back(); }
   // Append a cell to the last row (starting the first row when there is

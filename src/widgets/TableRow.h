@@ -12,6 +12,12 @@ constexpr int CellRightAligned = 1;
 
 class TableRow {
  public:
+  TableRow() = default;
+  TableRow(TableRow&&) = default;
+  TableRow& operator=(TableRow&&) = default;
+  TableRow(const TableRow&) = delete;
+  TableRow& operator=(const TableRow&) = delete;
+
   // The cell's own width becomes its column width in this row.
   void AddCell(std::unique_ptr<TableColumn> cell, int flags);
 

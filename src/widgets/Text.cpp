@@ -10,6 +10,7 @@
 #include "images/NextPow2.h"
 #include "util/Exceptions.h"
 #include "widgets/TextLayout.h"
+#include "widgets/TexturedQuad.h"
 
 Text::Text(const Font& font, int maxWidth) : font_(&font), maxWidth_(maxWidth) {}
 
@@ -159,18 +160,7 @@ void Text::Paint(bool shadow, float r, float g, float b) const {
   OriginPixel(&x, &y);
   glLoadIdentity();
   float s = static_cast<float>(width_) / textureWidth_, t = static_cast<float>(height_) / textureHeight_;
-  auto quad = [&](int left, int top) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2i(left, top);
-    glTexCoord2f(s, 0);
-    glVertex2i(left + width_, top);
-    glTexCoord2f(s, t);
-    glVertex2i(left + width_, top + height_);
-    glTexCoord2f(0, t);
-    glVertex2i(left, top + height_);
-    glEnd();
-  };
+  auto quad = [&](int left, int top) { DrawTexturedQuad(left, top, width_, height_, 0, 0, s, t); };
   if (shadow) {
     glColor3f(0, 0, 0);
     quad(x + 1, y + 1);

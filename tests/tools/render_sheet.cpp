@@ -21,6 +21,7 @@
 #include "widgets/ProgressOverlay.h"
 #include "widgets/Table.h"
 #include "widgets/TextPanel.h"
+#include "widgets/TexturedQuad.h"
 
 namespace {
 
@@ -29,18 +30,7 @@ constexpr int Rows = 5;
 constexpr int CellWidth = 200;
 constexpr int CellHeight = 150;
 
-void Rect(float x, float y, float width, float height) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x, y);
-  glTexCoord2f(1, 0);
-  glVertex2f(x + width, y);
-  glTexCoord2f(1, 1);
-  glVertex2f(x + width, y + height);
-  glTexCoord2f(0, 1);
-  glVertex2f(x, y + height);
-  glEnd();
-}
+void Rect(float x, float y, float width, float height) { DrawTexturedQuad(x, y, width, height); }
 
 void Background(float x, float y, float width, float height, float grey) {
   glDisable(GL_TEXTURE_2D);

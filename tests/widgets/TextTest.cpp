@@ -130,3 +130,18 @@ TEST_F(TextTest, ShadowIsBlackOnePixelRightAndDown) {
   EXPECT_GE(Pixel(white.left - 1, y).r, 120);
   glClearColor(0, 0, 0, 0);
 }
+
+TEST_F(TextTest, MovedTextTakesItsTextureAlong) {
+  static_assert(!std::is_copy_constructible_v<Text> && std::is_nothrow_move_constructible_v<Text>);
+  Text first(u"Moved", g_fonts.ListFont, 0);
+  GLuint texture = first.Texture();
+  Text second(std::move(first));
+  EXPECT_FALSE(first.Valid());
+  EXPECT_EQ(second.Texture(), texture);
+  Text third(u"Replaced", g_fonts.ListFont, 0);
+  GLuint replaced = third.Texture();
+  third = std::move(second);
+  EXPECT_FALSE(glIsTexture(replaced));
+  EXPECT_TRUE(glIsTexture(texture));
+  EXPECT_EQ(third.String(), u"Moved");
+}
