@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/MessageBoxLog.h"
+#include "support/TestFolder.h"
+#include "util/Exceptions.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -51,4 +56,26 @@ TEST(FontTest, WithoutAFaceEverythingMeasuresZero) {
   Font font;
   EXPECT_EQ(font.Width(u"abc"), 0);
   EXPECT_EQ(font.LineHeight(), 0);
+}
+
+// fontconfig reads its configuration once per process, so the font-less
+// machine is set up in a fresh child process.
+TEST(FontDeathTest, WithoutFallbackTheErrorNamesTheRequestedFont) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TestFolder folder;
+  const std::string config = folder.Write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  const std::string missing = folder.File("missing.ttf");
+  EXPECT_EXIT(
+      {
+        setenv("FONTCONFIG_FILE", config.c_str(), 1);
+        Font font;
+        try {
+          font.Load(Utf8ToUtf16(missing), 0, 12);
+        } catch (const CExp& e) {
+          bool named = e.Message() == "Font load (and fallback to arial.ttf) failed: " + missing;
+          std::_Exit(named && !font.Face() ? 0 : 2);
+        }
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
