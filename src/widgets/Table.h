@@ -30,7 +30,8 @@ class Table {
   void AddIcons(const std::vector<GLuint>& textures, int iconSize, int flags, int width);
   void AddCell(std::unique_ptr<TableColumn> cell, int flags);
 
-  // One entry per column of the longest row: the widest any row gives it.
+  // One entry per column of the longest row: the widest any row gives it, as
+  // recorded now (it does not lay out: before Layout, the cells' own widths).
   std::vector<int> GetColumnWidths() const;
   // The columns' widths added up, without the gaps between them.
   int GetWidth();
