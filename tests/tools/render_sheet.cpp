@@ -1,9 +1,12 @@
-// Renders every built-in image through OpenGL, as the program shows them, into
-// one PNG so that a person can look at the artwork: each image at its own size
-// on a dark and on a light background, and at half size (from its mipmaps).
-// Images are in index order, left to right, top to bottom.
+// Renders what the program draws into PNGs so that a person can look at it:
+//   - every built-in image through OpenGL, as the program shows them: each at
+//     its own size on a dark and on a light background, and at half size (from
+//     its mipmaps), in index order, left to right, top to bottom;
+//   - the widgets: texts in the eight fonts (accented, Greek, Cyrillic, missing
+//     glyphs, shortened, shadowed), rounded panels, text panels with a cursor,
+//     the hover table and both progress boxes.
 //
-//   render_sheet [output.png]      (needs DISPLAY)
+//   render_sheet [images.png [widgets.png]]      (needs DISPLAY)
 
 #include <png.h>
 
@@ -14,6 +17,11 @@
 #include "images/TextureList.h"
 #include "runtime/SharedTextures.h"
 #include "support/GlWindow.h"
+#include "widgets/Fonts.h"
+#include "widgets/ProgressOverlay.h"
+#include "widgets/Table.h"
+#include "widgets/TextPanel.h"
+#include "widgets/TexturedQuad.h"
 
 namespace {
 
@@ -22,18 +30,7 @@ constexpr int Rows = 5;
 constexpr int CellWidth = 200;
 constexpr int CellHeight = 150;
 
-void Rect(float x, float y, float width, float height) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x, y);
-  glTexCoord2f(1, 0);
-  glVertex2f(x + width, y);
-  glTexCoord2f(1, 1);
-  glVertex2f(x + width, y + height);
-  glTexCoord2f(0, 1);
-  glVertex2f(x, y + height);
-  glEnd();
-}
+void Rect(float x, float y, float width, float height) { DrawTexturedQuad(x, y, width, height); }
 
 void Background(float x, float y, float width, float height, float grey) {
   glDisable(GL_TEXTURE_2D);
@@ -53,10 +50,118 @@ void Icon(int index, float x, float y, float scale) {
   Rect(x, y, image.width * scale, image.height * scale);
 }
 
+// Draws a widget with its top-left corner at (x, y) from the window's.
+template <typename Widget, typename Draw>
+void At(float x, float y, Widget&& widget, Draw draw) {
+  glPushMatrix();
+  glTranslatef(x, y, 0);
+  draw(widget);
+  glPopMatrix();
+}
+
+void DrawWidgets() {
+  glClearColor(0.25f, 0.3f, 0.35f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const struct {
+    const char16_t* name;
+    const Font& font;
+  } fonts[] = {
+      {u"DirectoryFont", g_fonts.DirectoryFont},     {u"FilmStripFont", g_fonts.FilmStripFont},
+      {u"InputFieldFont", g_fonts.InputFieldFont},   {u"ImageDetailFont", g_fonts.ImageDetailFont},
+      {u"ImageDetailTitleFont", g_fonts.ImageDetailTitleFont}, {u"StatusLineFont", g_fonts.StatusLineFont},
+      {u"ListFont", g_fonts.ListFont},               {u"ListTitleFont", g_fonts.ListTitleFont},
+  };
+  std::vector<Text> texts;
+  float y = 10;
+  for (const auto& f : fonts) {
+    texts.emplace_back(std::u16string(f.name) + u": Café déjà vu, Ελληνικά, Кириллица", f.font, 0);
+    At(10, y, texts.back(), [](const Text& t) { t.DrawWhite(); });
+    y += f.font.LineHeight();
+  }
+  Text missing(u"Missing glyphs: 漢字 \U0001F600 end", g_fonts.ListFont, 0);
+  At(10, y, missing, [](const Text& t) { t.Draw(1, 1, 0.5f); });
+  y += g_fonts.ListFont.LineHeight();
+  Text shortened(u"A very long folder name that is shortened in the middle to 300 pixels", g_fonts.ListFont, 300);
+  At(10, y, shortened, [](const Text& t) { t.Draw(0.6f, 0.9f, 1); });
+  y += g_fonts.ListFont.LineHeight() + 6;
+  RoundedPanel light{260, 40, 0, 0.9f, 0.9f, 0.85f, 1};
+  At(10, y, light, DrawRoundedPanel);
+  Text shadowed(u"Shadowed title", g_fonts.DirectoryFont, 0);
+  At(20, y + 4, shadowed, [](const Text& t) { t.DrawWithShadow(1, 0.8f, 0.2f); });
+
+  // Rounded panels: no corners, small corners, large coloured corners.
+  At(620, 10, RoundedPanel{120, 90, 0, 1, 1, 1, 0.85f}, DrawRoundedPanel);
+  At(760, 10, RoundedPanel{120, 90, 8, 0, 0, 0, 0.85f}, DrawRoundedPanel);
+  At(900, 10, RoundedPanel{160, 90, 30, 0.2f, 0.5f, 1, 0.9f}, DrawRoundedPanel);
+
+  // Text panels: fitted with wrapped paragraphs and a cursor; outlined.
+  TextPanel fitted(u"Wrapped text panel: these words wrap at 260 pixels, greedily.\n\nA second paragraph, "
+                   u"half a line below.",
+                   g_fonts.StatusLineFont, 260);
+  fitted.margin = 12;
+  At(620, 120, fitted, [](const TextPanel& p) { p.Draw(true); });
+  TextPanel outlined(u"Outlined panel, at least 400 wide", g_fonts.InputFieldFont, 0);
+  outlined.fitToText = false;
+  outlined.margin = 8;
+  At(620, 260, outlined, [](const TextPanel& p) { p.Draw(false); });
+
+  // The hover table on its panel, limited to 330 pixels.
+  Table table(330);
+  const Font& title = g_fonts.ImageDetailTitleFont;
+  const Font& value = g_fonts.ImageDetailFont;
+  const std::pair<const char16_t*, const char16_t*> rows[] = {
+      {u"File", u"IMG_2041.jpg"},
+      {u"Size", u"4000 x 3000"},
+      {u"Modified", u"Tuesday 14:05"},
+      {u"Caption", u"Evening on the beach after the long walk along the cliffs, with the whole family"},
+  };
+  for (const auto& row : rows) {
+    table.AddRow();
+    table.AddText(row.first, title, CellRightAligned, 0);
+    table.AddText(row.second, value, 0, 0);
+  }
+  table.AddRow();
+  table.AddText(u"Tags", title, CellRightAligned, 0);
+  table.AddIcons(std::vector<GLuint>(12, IconTextures[0]), 24, 0, 0);
+  const int tableWidth = table.GetWidth() + 8, tableHeight = table.GetHeight();
+  At(620, 330, RoundedPanel{tableWidth + 24, tableHeight + 24, 12, 0, 0, 0, 0.85f}, DrawRoundedPanel);
+  At(632, 342, table, [](Table& t) { t.Draw(); });
+
+  // Progress boxes: the bar at one half, and the stripes.
+  ProgressOverlay bar(0, u"", u"");
+  bar.SetTitle(u"Loading folder");
+  bar.SetMessage(u"Reading IMG_2041.jpg (20 of 40)");
+  bar.SetProgress(0.5f);
+  At(10, 380, bar, [](const ProgressOverlay& p) { p.Draw(); });
+  ProgressOverlay stripes(1, u"", u"");
+  stripes.SetTitle(u"Searching");
+  stripes.SetMessage(u"Looking through the library, which may take a while");
+  stripes.SetProgress(-1);
+  At(10, 400 + bar.GetHeight(), stripes, [](const ProgressOverlay& p) { p.Draw(); });
+  glFinish();
+}
+
+bool WritePng(const GlWindow& window, const char* path) {
+  std::vector<uint8_t> frame = ReadFrame(window);
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = window.Width();
+  image.height = window.Height();
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, path, 0, frame.data(), 0, nullptr)) {
+    std::fprintf(stderr, "render_sheet: cannot write %s: %s\n", path, image.message);
+    return false;
+  }
+  std::printf("%s\n", path);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* output = argc > 1 ? argv[1] : "builtin-images.png";
+  const char* widgetsOutput = argc > 2 ? argv[2] : "widgets.png";
   GlWindow window(Columns * CellWidth, Rows * CellHeight);
   if (!window.IsOpen()) {
     std::fprintf(stderr, "render_sheet: %s\n", window.Error().c_str());
@@ -87,18 +192,11 @@ int main(int argc, char** argv) {
     }
   }
   glFinish();
+  if (!WritePng(window, output)) return 1;
 
-  std::vector<uint8_t> frame = ReadFrame(window);
-  png_image image = {};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = window.Width();
-  image.height = window.Height();
-  image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, output, 0, frame.data(), 0, nullptr)) {
-    std::fprintf(stderr, "render_sheet: cannot write %s: %s\n", output, image.message);
-    return 1;
-  }
+  OpenGlobalFonts();
+  DrawWidgets();
+  if (!WritePng(window, widgetsOutput)) return 1;
   DeleteSharedTextures();
-  std::printf("%s\n", output);
   return 0;
 }

@@ -1,0 +1,56 @@
+#include "widgets/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeMeasure.h"
+
+TEST(FitToWidthTest, ShortensInTheMiddleOnlyWhatIsTooWide) {
+  const FakeMeasure measure;
+  const struct {
+    const char16_t* text;
+    int maxWidth;
+    const char16_t* shown;
+  } cases[] = {
+      {u"abcdefghjk", 0, u"abcdefghjk"},    // no limit
+      {u"abcdefghjk", 100, u"abcdefghjk"},  // exactly as wide fits
+      {u"abcdefghjk", 99, u"ab...hjk"},     // 8 characters are the first to fit
+      {u"abcdefghjk", 60, u"a...jk"},
+      {u"abcdefghjk", 29, u"abcdefghjk"},   // not even "..." fits: the whole text
+      {u"", 10, u""},
+  };
+  for (const auto& c : cases) {
+    std::u16string shown = FitToWidth(measure, c.text, c.maxWidth);
+    EXPECT_EQ(shown, std::u16string(c.shown)) << c.maxWidth;
+    if (shown != c.text) {
+      EXPECT_LE(measure.Width(shown), c.maxWidth);
+    }
+  }
+}
+
+TEST(WrapWordsTest, GreedyLinesOfWholeWords) {
+  const FakeMeasure measure;
+  using Lines = std::vector<std::u16string>;
+  const struct {
+    const char16_t* text;
+    int maxWidth;
+    Lines lines;
+  } cases[] = {
+      // "ab cd" is 45 wide, "ab cd ef" 70.
+      {u"ab cd ef", 46, {u"ab cd", u"ef"}},
+      {u"ab cd ef", 45, {u"ab", u"cd", u"ef"}},  // a candidate exactly as wide breaks
+      {u"ab cd ef", 71, {u"ab cd ef"}},
+      {u"abcdefgh ab", 30, {u"abcdefgh", u"ab"}},  // too wide alone: whole, on its own line
+      {u"  ab    cd  ", 100, {u"ab cd"}},
+      {u"a b c", 16, {u"a", u"b", u"c"}},
+      {u"   ", 100, {}},
+      {u"", 100, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapWords(measure, c.text, c.maxWidth), c.lines) << c.maxWidth;
+}
+
+TEST(StackedHeightTest, HalfALineBetweenParagraphs) {
+  EXPECT_EQ(StackedHeight({}, 21), 0);
+  EXPECT_EQ(StackedHeight({1}, 21), 21);
+  EXPECT_EQ(StackedHeight({1, 1}, 21), 52);  // 21 + 10 + 21
+  EXPECT_EQ(StackedHeight({2, 0, 3}, 20), 40 + 10 + 0 + 10 + 60);
+}
