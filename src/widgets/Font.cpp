@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "util/Exceptions.h"
-#include "util/Folders.h"
+#include "util/ProgramFolders.h"
 #include "util/TextConversion.h"
 
 Font::~Font() { Close(); }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "util/TextFunctions.h"
+#include "util/Split.h"
 #include "widgets/TextLayout.h"
 
 TextBox::TextBox(const Font& font, int maxWidth) : font_(&font), maxWidth_(maxWidth) {}

@@ -1,6 +1,7 @@
 #include "widgets/TextLayout.h"
 
-#include "util/TextFunctions.h"
+#include "util/ShortenMiddle.h"
+#include "util/Split.h"
 
 std::u16string FitToWidth(const TextMeasure& measure, const std::u16string& text, int maxWidth) {
   if (maxWidth == 0) return text;

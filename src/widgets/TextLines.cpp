@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "util/TextFunctions.h"
+#include "util/Split.h"
 #include "widgets/TextLayout.h"
 
 TextLines::TextLines(const std::u16string& text, const Font& font, int maxWidth)
