@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "runtime/Projection.h"
 
 // Xvfb turns connections away now and then while many test processes draw at
-// once; a moment later it takes them.
+// once; a moment later it takes them. SDL would otherwise fall back to a
+// terminal driver that has no OpenGL, so only X11 is accepted.
 static bool StartVideo(std::string& error) {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
   for (int attempt = 0; attempt < 50; ++attempt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
     error = std::string("SDL_Init: ") + SDL_GetError();
