@@ -31,6 +31,17 @@ std::vector<Place> Places(const MainMenu& menu) {
 bool operator==(const Place& a, const Place& b) { return a.x == b.x && a.width == b.width; }
 std::ostream& operator<<(std::ostream& out, const Place& p) { return out << "{" << p.x << ", " << p.width << "}"; }
 
+// From the left end an icon, a separator and a disabled icon, and one icon at
+// the right end, on a bar at (8, 8) that is 64 high; icons 48 square.
+MainMenu MixedMenu(float width) {
+  MainMenu menu(8, 8, width, 64);
+  menu.AddEntry(u"Back", CommandBack, AlignLeft, 0, 0);
+  menu.AddSeparator(AlignLeft);
+  menu.AddEntry(u"Parent", CommandParent, AlignLeft, EntryDisabled, 0);
+  menu.AddEntry(u"Find", CommandFind, AlignRight, 0, 0);
+  return menu;
+}
+
 }  // namespace
 
 TEST(MainMenuLayout, LeftEntriesFollowEachOtherAndRightEntriesGrowLeftward) {
@@ -71,11 +82,7 @@ TEST(MainMenuLayout, EmptyBarStartsAtItsEndsAndIconsTakeTheIconSize) {
 
 TEST(MainMenuHit, EntriesIncludeTheirLeftAndTopEdgesOnly) {
   IconSize size(48);
-  MainMenu menu(8, 8, 1000, 64);
-  menu.AddEntry(u"Back", CommandBack, AlignLeft, 0, 0);
-  menu.AddSeparator(AlignLeft);
-  menu.AddEntry(u"Parent", CommandParent, AlignLeft, EntryDisabled, 0);
-  menu.AddEntry(u"Find", CommandFind, AlignRight, 0, 0);
+  MainMenu menu = MixedMenu(1000);
   // Window points: the bar's corner is (8, 8).
   const struct {
     float x, y;
@@ -160,18 +167,14 @@ class MainMenuTest : public WidgetGlTest {
 
 TEST_F(MainMenuTest, ClickSendsTheCommandOfAnEnabledIconOnly) {
   IconSize size(48);
-  MainMenu menu(8, 8, 300, 64);
-  menu.AddEntry(u"Rotate", CommandRotateLeft, AlignLeft, 0, 0);
-  menu.AddSeparator(AlignLeft);
-  menu.AddEntry(u"Parent", CommandParent, AlignLeft, EntryDisabled, 0);
-  menu.AddEntry(u"Edit", CommandEditIptc, AlignRight, 0, 0);
+  MainMenu menu = MixedMenu(300);
   const struct {
     float x, y;
     bool hit;
     std::vector<int> posted;
   } cases[] = {
-      {20, 20, true, {CommandRotateLeft}},
-      {300, 55.9f, true, {CommandEditIptc}},
+      {20, 20, true, {CommandBack}},
+      {300, 55.9f, true, {CommandFind}},
       {60, 20, false, {}},   // separator
       {80, 20, false, {}},   // disabled icon
       {200, 20, false, {}},  // bar, no entry
