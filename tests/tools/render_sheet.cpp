@@ -19,8 +19,8 @@
 
 #include "images/BuiltinImages.h"
 #include "images/TextureList.h"
-#include "runtime/SharedTextures.h"
 #include "runtime/CommandCode.h"
+#include "runtime/SharedTextures.h"
 #include "support/GlWindow.h"
 #include "util/PseudoRandom.h"
 #include "widgets/Fonts.h"
