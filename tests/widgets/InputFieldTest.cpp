@@ -70,14 +70,14 @@ class InputFieldTest : public WidgetGlTest {
     return field;
   }
 
-  // Draws the field with its top-left corner at (Left, Top) over a grey
+  // Draws the field with its top-left corner at (left, Top) over a grey
   // background.
   static constexpr int Left = 10, Top = 10;
-  void DrawField(const InputField& field) {
+  void DrawField(const InputField& field, int left = Left) {
     glClearColor(0.5f, 0.5f, 0.5f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glPushMatrix();
-    glTranslatef(Left, Top, 0);
+    glTranslatef(static_cast<float>(left), Top, 0);
     field.Draw(false);
     glPopMatrix();
     glClearColor(0, 0, 0, 0);
@@ -248,15 +248,17 @@ TEST_F(InputFieldTest, LongCompletionIsShortenedToTheList) {
   const int limit = field.InputPanel().GetWidth() - 24;
   ASSERT_GT(listFont.Width(longName), limit + 50);
   field.SetCompletions({longName});
-  DrawField(field);
+  // Far enough left that the list's right end lies in this narrow window.
+  const int left = -150;
+  DrawField(field, left);
   const int listTop = Top + field.GetHeight() - 4;
-  const int textLeft = Left + 8 + 8 + 4;
+  const int textLeft = left + 8 + 8 + 4;
+  ASSERT_LT(textLeft + limit, Width - 40);
   int right = 0;
   std::vector<uint8_t> frame = ReadFrame(Window());
   for (int y = listTop + 2; y < listTop + 2 + listFont.LineHeight(); ++y)
     for (int x = 0; x < Width; ++x)
       if (frame[(y * Width + x) * 4] > 200) right = std::max(right, x + 1);
-  // The window is narrower than the list; widen the check to what it shows.
-  EXPECT_LE(right, std::min(textLeft + limit, Width));
-  EXPECT_GT(right, std::min(textLeft + limit - 30, Width - 30));
+  EXPECT_LE(right, textLeft + limit);
+  EXPECT_GT(right, textLeft + limit - 30);
 }
