@@ -4,9 +4,13 @@
 //     its mipmaps), in index order, left to right, top to bottom;
 //   - the widgets: texts in the eight fonts (accented, Greek, Cyrillic, missing
 //     glyphs, shortened, shadowed), rounded panels, text panels with a cursor,
-//     the hover table and both progress boxes.
+//     the hover table and both progress boxes;
+//   - the icon menu opened on the canvas, with separators, a disabled icon and
+//     the pointer over one icon, and the input field with a prompt, a hint, a
+//     typed text shortened in the middle and completions with one selected,
+//     over a few snowflakes.
 //
-//   render_sheet [images.png [widgets.png]]      (needs DISPLAY)
+//   render_sheet [images.png [widgets.png [menu-input.png]]]      (needs DISPLAY)
 
 #include <png.h>
 
@@ -15,10 +19,15 @@
 
 #include "images/BuiltinImages.h"
 #include "images/TextureList.h"
+#include "runtime/CommandCode.h"
 #include "runtime/SharedTextures.h"
 #include "support/GlWindow.h"
+#include "util/PseudoRandom.h"
 #include "widgets/Fonts.h"
+#include "widgets/InputField.h"
+#include "widgets/MainMenu.h"
 #include "widgets/ProgressOverlay.h"
+#include "widgets/Snow.h"
 #include "widgets/Table.h"
 #include "widgets/TextPanel.h"
 #include "widgets/TexturedQuad.h"
@@ -142,6 +151,51 @@ void DrawWidgets() {
   glFinish();
 }
 
+void DrawMenuAndInput(int width, int height) {
+  // The canvas menu: left-packed navigation and sorting, right-packed tagging.
+  MainMenu menu(8, 8, width - 16, 48 + 16);
+  menu.AddEntry(u"Back", CommandBack, AlignLeft, 0, IconTextures[IconPrevious]);
+  menu.AddEntry(u"Forward", CommandForward, AlignLeft, EntryDisabled, IconTextures[IconNext]);
+  menu.AddEntry(u"Parent folder", CommandParent, AlignLeft, 0, IconTextures[IconParent]);
+  menu.AddSeparator(AlignLeft);
+  menu.AddEntry(u"Sort by name", CommandSortByName, AlignLeft, 0, IconTextures[IconSortByName]);
+  menu.AddEntry(u"Sort by time", CommandSortByTime, AlignLeft, 0, IconTextures[IconSortByTime]);
+  menu.AddEntry(u"Sort by colour", CommandSortByColor, AlignLeft, 0, IconTextures[IconSortGroups]);
+  menu.AddEntry(u"Find", CommandFind, AlignRight, 0, IconTextures[IconFind]);
+  menu.AddSeparator(AlignRight);
+  menu.AddEntry(u"Tag images", CommandTagImages, AlignRight, 0, IconTextures[IconTagImages]);
+  menu.AddEntry(u"Favourite", CommandMakeFavorite, AlignRight, EntryDisabled, IconTextures[IconFavorite]);
+  menu.EntryLabelAt(8 + 48 * 4 + 8 + 20, 30);  // the pointer over "Sort by time"
+  while (menu.Draw()) {
+  }
+
+  // Snow that has fallen for a while, drawn in the shell's centred projection.
+  glClearColor(0.25f, 0.3f, 0.35f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SeedRandom(1);
+  for (int frame = 0; frame < 1000; ++frame) StepSnow(SnowFlakes, width, height, Random, [](auto&, float) {});
+  glPushMatrix();
+  glTranslatef(width / 2, height / 2, 0);
+  DrawSnow(width, height);
+  glPopMatrix();
+  menu.Draw();
+
+  // The input field as the shell centres it, with the typed text too long for a
+  // 700-pixel window, and the second completion selected.
+  InputField field(0);
+  field.Resize(700);
+  field.SetPromptAndHint(u"Fast Search", u"Words, \"phrases\", -excluded, ~fuzzy, tag:, path:, date:, color:");
+  field.SetText(u"holiday beach 2019 tag:family path:/home/someone/Pictures/Holidays in the mountains/2019");
+  field.SetCompletions({u"holiday beach 2019", u"holiday beach 2019 tag:family",
+                        u"holiday beach 2019 tag:family path:/home/someone/Pictures/A folder with a very long name "
+                        u"that the list shortens in the middle/2019",
+                        u"holiday"});
+  field.MoveSelection(1);
+  field.MoveSelection(1);
+  At((width - field.GetWidth()) / 2, 200, field, [](const InputField& f) { f.Draw(true); });
+  glFinish();
+}
+
 bool WritePng(const GlWindow& window, const char* path) {
   std::vector<uint8_t> frame = ReadFrame(window);
   png_image image = {};
@@ -162,6 +216,7 @@ bool WritePng(const GlWindow& window, const char* path) {
 int main(int argc, char** argv) {
   const char* output = argc > 1 ? argv[1] : "builtin-images.png";
   const char* widgetsOutput = argc > 2 ? argv[2] : "widgets.png";
+  const char* menuOutput = argc > 3 ? argv[3] : "menu-input.png";
   GlWindow window(Columns * CellWidth, Rows * CellHeight);
   if (!window.IsOpen()) {
     std::fprintf(stderr, "render_sheet: %s\n", window.Error().c_str());
@@ -197,6 +252,8 @@ int main(int argc, char** argv) {
   OpenGlobalFonts();
   DrawWidgets();
   if (!WritePng(window, widgetsOutput)) return 1;
+  DrawMenuAndInput(window.Width(), window.Height());
+  if (!WritePng(window, menuOutput)) return 1;
   DeleteSharedTextures();
   return 0;
 }
