@@ -1,0 +1,8 @@
+#include "widgets/LVTuple.h"
+
+#include "images/Image.h"
+
+LVTuple::LVTuple(ListView* owner, int id, int section, Image* image)
+    : LVTextItem(owner, id, section, image->FileName()), image_(image) {}
+
+bool LVTuple::IsSelected() const { return image_->selected; }
