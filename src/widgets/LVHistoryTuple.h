@@ -6,7 +6,10 @@
 class LVHistoryTuple : public LVSelectableItem {
  public:
   LVHistoryTuple(ListView* owner, int id, const std::u16string& text)
-      : LVSelectableItem(owner, id, HistorySection, text) {}
+      : LVSelectableItem(owner, id, HistorySection, text), text_(text) {}
 
-  std::u16string GetText() const override { return Shown(); }
+  std::u16string GetText() const override { return text_; }
+
+ private:
+  std::u16string text_;
 };

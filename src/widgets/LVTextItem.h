@@ -12,9 +12,6 @@ class LVTextItem : public LVItem {
   int GetWidth() const override { return TextWidth(text_); }
   int GetHeight() const override { return TextHeight(text_); }
 
-  // The string as given (Text may draw it shortened).
-  const std::u16string& Shown() const { return text_.String(); }
-
  private:
   Text text_;
 };

@@ -9,7 +9,7 @@ class LVTuple : public LVTextItem {
   // image is not owned and outlives the row.
   LVTuple(ListView* owner, int id, int section, Image* image);
 
-  std::u16string GetText() const override { return Shown(); }
+  std::u16string GetText() const override;
   Image* GetImage() const override { return image_; }
   bool IsSelected() const override;
 
