@@ -122,6 +122,8 @@ bool FilmStrip::Draw() {
       StripPlace place;
       if (!PlaceStripEntry(geometry, j - scroll.current, &place)) continue;
       item.scale.target = j == selected ? 1.5f : 1.0f;
+      // The size starts easing next frame, which must then come.
+      scaling |= item.scale.target != item.scale.current;
       try {
         PushedMatrix entry;
         glTranslatef(place.x, place.y, 0);
