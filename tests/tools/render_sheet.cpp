@@ -8,9 +8,14 @@
 //   - the icon menu opened on the canvas, with separators, a disabled icon and
 //     the pointer over one icon, and the input field with a prompt, a hint, a
 //     typed text shortened in the middle and completions with one selected,
-//     over a few snowflakes.
+//     over a few snowflakes;
+//   - the side lists: a file list with every kind of row (selected, hovered)
+//     at the left, a scrolled tag list with a folded section at the right;
+//   - film strips of one and of two rows, coloured quads standing in for the
+//     pictures, the middle one selected.
 //
-//   render_sheet [images.png [widgets.png [menu-input.png]]]      (needs DISPLAY)
+//   render_sheet [images.png [widgets.png [menu-input.png [lists.png [filmstrip.png]]]]]
+//   (needs DISPLAY)
 
 #include <png.h>
 
@@ -26,6 +31,11 @@
 #include "widgets/Fonts.h"
 #include "widgets/InputField.h"
 #include "widgets/MainMenu.h"
+#include "images/Image.h"
+#include "runtime/RuntimeValues.h"
+#include "widgets/FilmStrip.h"
+#include "widgets/Fonts.h"
+#include "widgets/ListView.h"
 #include "widgets/ProgressOverlay.h"
 #include "widgets/Snow.h"
 #include "widgets/Table.h"
@@ -196,6 +206,113 @@ void DrawMenuAndInput(int width, int height) {
   glFinish();
 }
 
+std::u16string Number(int n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::unique_ptr<Image> Picture(const std::u16string& path) {
+  return std::make_unique<Image>(Image::Detached{}, path, 0, false, false, false, u"");
+}
+
+// Draws frames until nothing moves any more, so that what is written is what
+// stays on the screen.
+template <typename Frame>
+void Settle(Frame frame) {
+  for (int i = 0; i < 300; ++i) {
+    glClearColor(0.25f, 0.3f, 0.35f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPushMatrix();
+    glLoadIdentity();
+    const bool moving = frame();
+    glPopMatrix();
+    if (!moving) break;
+  }
+  glFinish();
+}
+
+void DrawLists(int width, int height) {
+  std::vector<std::unique_ptr<Image>> pictures;
+  ListView files(u"Holiday 2024", width, height, ListLeft);
+  files.AddSeparator(u"Pictures");
+  const char16_t* names[] = {u"IMG_2041.jpg", u"IMG_2042.jpg", u"beach at dusk.png", u"cliffs.jpg",
+                             u"a very long file name that the row shortens in the middle of it, twice over.jpg",
+                             u"family.jpg", u"sunset.jpg"};
+  for (const char16_t* name : names) {
+    pictures.push_back(Picture(u"/home/me/Pictures/2024/" + std::u16string(name)));
+    files.AddFileRow(static_cast<int>(pictures.size()) - 1, pictures.back().get());
+  }
+  pictures[2]->selected = true;
+  files.AddBlankSeparator();
+  for (const char16_t* folder : {u"Autumn", u"Spring", u"Summer"}) files.AddDirRow(folder);
+  files.Row(files.RowCount() - 1).SetSelected(true);
+  files.AddSeparator(u"History");
+  files.AddHistoryRow(100, u"Today: /home/me/Pictures/2024");
+  files.AddHistoryRow(101, u"Yesterday: tag:beach");
+  files.UpdateHover(100, files.TitleHeight() + g_fonts.ListFont.LineHeight() + 11 + 4 * g_fonts.ListFont.LineHeight() + 2);
+
+  ListView tags(u"Tags", width, height, ListRight);
+  tags.AddSeparator(u"Top tags");
+  for (int i = 0; i < 6; ++i) tags.AddTagRow(i, u"top" + std::u16string(1, u'a' + i), u"Top tag " + std::u16string(1, u'A' + i));
+  tags.AddSeparator(u"People (folded)");
+  for (int i = 0; i < 5; ++i) tags.AddTagRow(10 + i, u"person" + std::u16string(1, u'a' + i), u"");
+  tags.AddBlankSeparator();
+  for (int i = 0; i < 60; ++i)
+    tags.AddTagRow(20 + i, u"keyword " + Number(i), u"");
+  tags.Row(tags.RowCount() - 58).SetSelected(true);
+  // Fold the second section, then scroll so the top tags leave the page.
+  const int line = g_fonts.ListFont.LineHeight(), top = tags.TitleHeight();
+  tags.HitTest(width - 100, top + line + 11 + 6 * line + 2, true);
+  tags.Wheel(1);
+  tags.UpdateHover(width - 100, top + 11 * line + 2);
+  Settle([&] { return files.Draw() | tags.Draw(); });
+}
+
+// Each picture a quad of its own hue filling its box, with a darker frame.
+bool DrawColouredQuad(const std::vector<std::unique_ptr<Image>>& pictures, Image& picture, const StripPicture& how) {
+  size_t index = 0;
+  while (pictures[index].get() != &picture) ++index;
+  const float hue = index * 0.618f - static_cast<int>(index * 0.618f);
+  const float box = how.box;
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glColor3f(0.2f + 0.6f * hue, 0.8f - 0.5f * hue, 0.3f + 0.3f * (1 - hue));
+  DrawTexturedQuad(-box / 2, -box / 2, box, box);
+  if (how.highlighted) {
+    glColor3f(1, 1, 1);
+    glLineWidth(2);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(-box / 2, -box / 2);
+    glVertex2f(box / 2, -box / 2);
+    glVertex2f(box / 2, box / 2);
+    glVertex2f(-box / 2, box / 2);
+    glEnd();
+    glLineWidth(1);
+  }
+  return false;
+}
+
+void DrawFilmStrips(int width, int height) {
+  std::vector<std::unique_ptr<Image>> pictures;
+  for (int i = 0; i < 40; ++i) pictures.push_back(Picture(u"/home/me/Pictures/strip_" + std::u16string(1, u'A' + i % 26) + u".jpg"));
+  auto drawer = [&pictures](Image& picture, const StripPicture& how) { return DrawColouredQuad(pictures, picture, how); };
+  FilmStrip one(width, height, drawer), two(width, height, drawer);
+  for (int i = 0; i < 12; ++i) one.AddItem(i, pictures[i].get());
+  for (int i = 0; i < 40; ++i) two.AddItem(i, pictures[i].get());
+  one.Select(5);
+  two.Select(20);
+  const RuntimeValues saved = g_runtime;
+  Settle([&] {
+    glTranslatef(0, -height / 2 + 160, 0);
+    g_runtime.FilmStripRows = 1;
+    bool moving = one.Draw();
+    glTranslatef(0, 360, 0);
+    g_runtime.FilmStripRows = 2;
+    return two.Draw() | moving;
+  });
+  g_runtime = saved;
+}
+
 bool WritePng(const GlWindow& window, const char* path) {
   std::vector<uint8_t> frame = ReadFrame(window);
   png_image image = {};
@@ -217,6 +334,8 @@ int main(int argc, char** argv) {
   const char* output = argc > 1 ? argv[1] : "builtin-images.png";
   const char* widgetsOutput = argc > 2 ? argv[2] : "widgets.png";
   const char* menuOutput = argc > 3 ? argv[3] : "menu-input.png";
+  const char* listsOutput = argc > 4 ? argv[4] : "lists.png";
+  const char* stripOutput = argc > 5 ? argv[5] : "filmstrip.png";
   GlWindow window(Columns * CellWidth, Rows * CellHeight);
   if (!window.IsOpen()) {
     std::fprintf(stderr, "render_sheet: %s\n", window.Error().c_str());
@@ -254,6 +373,10 @@ int main(int argc, char** argv) {
   if (!WritePng(window, widgetsOutput)) return 1;
   DrawMenuAndInput(window.Width(), window.Height());
   if (!WritePng(window, menuOutput)) return 1;
+  DrawLists(window.Width(), window.Height());
+  if (!WritePng(window, listsOutput)) return 1;
+  DrawFilmStrips(window.Width(), window.Height());
+  if (!WritePng(window, stripOutput)) return 1;
   DeleteSharedTextures();
   return 0;
 }
