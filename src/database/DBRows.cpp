@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "database/DBInterface.h"
 #include "util/TextConversion.h"
@@ -50,8 +51,12 @@ DBRows DBInterface::RowsOf(const char* statement, int maxRows) {
     code = sqlite3_step(prepared);
     if (code == SQLITE_DONE) break;
     if (code != SQLITE_ROW) Fail(code, sqlite3_mprintf("%s", sqlite3_errmsg(connection_)), statement);
-    for (int column = 0; column < rows.Columns(); ++column)
-      rows.AddCell(reinterpret_cast<const char*>(sqlite3_column_text(prepared, column)));
+    for (int column = 0; column < rows.Columns(); ++column) {
+      // An integer is written here, saving SQLite a text copy of it.
+      if (sqlite3_column_type(prepared, column) == SQLITE_INTEGER)
+        rows.AddCell(std::to_string(sqlite3_column_int64(prepared, column)).c_str());
+      else rows.AddCell(reinterpret_cast<const char*>(sqlite3_column_text(prepared, column)));
+    }
   }
   return rows;
 }

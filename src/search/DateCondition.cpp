@@ -128,5 +128,3 @@ std::string DateCondition(const std::u16string& word, time_t now) {
   std::snprintf(text, sizeof text, "between %ld and %ld", span.from, span.to);
   return text;
 }
-
-std::string DateCondition(const std::u16string& word) { return DateCondition(word, time(nullptr)); }

@@ -7,6 +7,5 @@
 
 // "between <first> and <last>" in seconds since 1970, or "" when the word is
 // not recognised (also for numbers too large to be a date). now is the
-// current time; the one-argument form reads the clock.
+// current time, which the library takes from its clock.
 std::string DateCondition(const std::u16string& word, time_t now);
-std::string DateCondition(const std::u16string& word);

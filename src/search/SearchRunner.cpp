@@ -1,10 +1,13 @@
 // The file searches: fast (through the index query), deep (every term in
 // SQL) and tags-only. The answer is the full paths of the existing files.
 
+#include <unordered_map>
+
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
 #include "util/Exceptions.h"
 #include "util/FileFunctions.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -87,9 +90,16 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
     transaction.Commit();
   }
   Transaction transaction(*this);
+  // Rows come mostly folder by folder; each folder's text is asked once.
+  // The check runs on the UTF-8 path; only files that exist are converted.
+  std::unordered_map<int, std::string> folders;
   for (int row = 0; row < rows.Rows(); ++row) {
-    std::u16string full = GetPathNameWithSeparator(rows.Int(row, 1)) + rows.Text(row, 2);
-    if (FileExists(full, rows.Int(row, 3))) found.push_back(std::move(full));
+    const int path = rows.Int(row, 1);
+    auto folder = folders.find(path);
+    if (folder == folders.end())
+      folder = folders.emplace(path, Utf16ToUtf8(GetPathNameWithSeparator(path))).first;
+    const std::string full = folder->second + rows.Cell(row, 2);
+    if (FileExists(full, rows.Int(row, 3))) found.push_back(Utf8ToUtf16(full));
   }
   transaction.Commit();
   return found;
