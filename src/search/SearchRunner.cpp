@@ -38,6 +38,28 @@ bool HasOr(const CompiledSearch& search) {
   return false;
 }
 
+// The rows of the search: file id, folder id, name and stored time, one row
+// per file. index, when not empty, restricts the files to its ids.
+std::string SearchStatement(const CompiledSearch& cs, bool tagsOnly, const std::string& index) {
+  const std::string limit = cs.limit > 0 ? "limit " + std::to_string(cs.limit) : "";
+  const std::string views = cs.order == OrderViews ? "and file.views>0" : "";
+  const std::string session = cs.needSession || cs.order == OrderViews || cs.order == OrderTime
+                                  ? "JOIN session ON link_file_path.file=session.file "
+                                  : "";
+  std::string file = cs.needFile || cs.order == OrderSize || cs.order == OrderViews
+                         ? "JOIN file ON file.rowid=link_file_path.file "
+                         : "";
+  if (!index.empty())
+    file = "JOIN file ON file.rowid=link_file_path.file and file.id in (" + index + ") ";
+  return "SELECT link_file_path.file,link_file_path.path,link_file_path.name,"
+         "link_file_path.modified FROM link_file_path JOIN path ON NOT path.virtual and "
+         "path.rowid=link_file_path.path " +
+         std::string(tagsOnly ? "JOIN link_tag_file ON link_tag_file.file=link_file_path.file "
+                              : "") +
+         file + session + "WHERE " + cs.where + views + " group by link_file_path.file " +
+         OrderClause(cs.order) + " " + limit;
+}
+
 }  // namespace
 
 std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string>& terms,
@@ -57,30 +79,8 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
         useIndex = false;
       }
       if (!cs.where.empty()) {
-        const std::string limit = cs.limit > 0 ? "limit " + std::to_string(cs.limit) : "";
-        const std::string where = "WHERE " + cs.where;
-        const std::string views = cs.order == OrderViews ? "and file.views>0" : "";
-        const std::string session =
-            cs.needSession || cs.order == OrderViews || cs.order == OrderTime
-                ? "JOIN session ON link_file_path.file=session.file "
-                : "";
-        std::string file = cs.needFile || cs.order == OrderSize || cs.order == OrderViews
-                               ? "JOIN file ON file.rowid=link_file_path.file "
-                               : "";
-        if (useIndex) {
-          std::string index = BuildIndexQuery(cs.indexTerms, true, true);
-          if (!index.empty())
-            file = "JOIN file ON file.rowid=link_file_path.file and file.id in (" + index + ") ";
-        }
-        const std::string statement =
-            "SELECT link_file_path.file,link_file_path.path,link_file_path.name,"
-            "link_file_path.modified FROM link_file_path JOIN path ON NOT path.virtual and "
-            "path.rowid=link_file_path.path " +
-            std::string(tagsOnly ? "JOIN link_tag_file ON link_tag_file.file=link_file_path.file "
-                                 : "") +
-            file + session + where + views + " group by link_file_path.file " +
-            OrderClause(cs.order) + " " + limit;
-        rows = QueryRows(kMostRows, statement.c_str());
+        const std::string index = useIndex ? BuildIndexQuery(cs.indexTerms, true, true) : "";
+        rows = QueryRows(kMostRows, SearchStatement(cs, tagsOnly, index).c_str());
       }
     } catch (CWarningExp&) {
       // Escape: the search ends as one that found nothing.
