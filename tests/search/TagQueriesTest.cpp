@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,27 @@ TEST_F(TagQueryTest, SuggestionsComeFromTheNameCaptionWordsAndNeighbours) {
   Tags withoutFuzzy = db.SuggestTags(picture);
   EXPECT_LT(Count(withoutFuzzy, u"wonderful holidays"), Count(names, u"wonderful holidays"));
   g_runtime.UseFuzzyMatching = 1;
+}
+
+TEST_F(TagQueryTest, ANameWithoutLettersOrDigitsContainsEveryTag) {
+  AddTag("alpha", 0);
+  AddTag("beta gamma", 0);
+  const std::string path = folder.Write("-_-.jpg", "no letters");
+  DBFile picture(Utf8ToUtf16(path), GetFileModifiedTime(Utf8ToUtf16(path)), false, false,
+                 std::u16string());
+  EXPECT_EQ(db.SuggestTags(picture), (Tags{u"alpha", u"beta gamma"}));
+}
+
+TEST_F(TagQueryTest, ALongCaptionTakesPartThroughItsWordsOnly) {
+  AddTag("wonderful", 0);
+  std::string caption;
+  for (int k = 0; k < 6; ++k) caption += "wonderful ";
+  ASSERT_EQ(caption.size(), 60u);
+  const std::string path = MakeIptcJpeg(folder, "x.jpg", IptcDataset(2, 120, caption));
+  DBFile picture(Utf8ToUtf16(path), GetFileModifiedTime(Utf8ToUtf16(path)), false, false,
+                 std::u16string());
+  g_runtime.UseFuzzyMatching = 0;
+  EXPECT_EQ(Count(db.SuggestTags(picture), u"wonderful"), 6);
+  g_runtime.UseFuzzyMatching = 1;
+  EXPECT_EQ(Count(db.SuggestTags(picture), u"wonderful"), 12);
 }
