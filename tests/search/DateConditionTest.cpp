@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "SearchFixture.h"
@@ -26,11 +27,14 @@ struct DateCase {
 // The time zone of one test, put back after it.
 class ZoneScope {
  public:
-  explicit ZoneScope(const char* zone) : variable_("TZ", zone) { tzset(); }
-  ~ZoneScope() { tzset(); }
+  explicit ZoneScope(const char* zone) { variable_.emplace("TZ", zone), tzset(); }
+  ~ZoneScope() {
+    variable_.reset();
+    tzset();
+  }
 
  private:
-  ScopedEnvironmentVariable variable_;
+  std::optional<ScopedEnvironmentVariable> variable_;
 };
 
 }  // namespace
