@@ -11,8 +11,10 @@
 
 #include "database/DBBase.h"
 #include "database/DBClock.h"
+#include "database/DBRows.h"
 #include "database/DBTable.h"
 #include "database/OpenSession.h"
+#include "database/SearchTypes.h"
 #include "database/TagCount.h"
 #include "metadata/ColorStats.h"
 
@@ -85,6 +87,11 @@ class DBInterface : public DBBase {
   template <typename... A>
   DBTable QueryTable(const char* tmpl, const A&... args) {
     return TableOf(FormatSql(tmpl, SqlArg(args)...).get());
+  }
+  // At most maxRows rows, read by stepping the statement and stopping there.
+  template <typename... A>
+  DBRows QueryRows(int maxRows, const char* tmpl, const A&... args) {
+    return RowsOf(FormatSql(tmpl, SqlArg(args)...).get(), maxRows);
   }
   int LastInsertRowId() const;
 
@@ -187,11 +194,38 @@ class DBInterface : public DBBase {
   // The file's IPTC keywords; empty on any failure.
   std::vector<std::u16string> GetIptcKeywords(const DBFile& file);
 
+  // The search language (defined in search/). The terms are the typed text
+  // split at blanks, double quotes keeping a phrase together behind "@".
+  CompiledSearch CompileSearch(std::vector<std::u16string> terms, SearchMode mode, bool deep);
+  // The ids of the words, or of the tags (each replaced by its synonym's
+  // target), matching a compiled pattern, joined by ","; "" for none.
+  std::string MatchWordIds(const std::string& pattern);
+  std::string MatchTagIds(const std::string& pattern);
+  // One statement yielding the file ids the index terms stand for; "" when no
+  // term is known to the tag (and word) index. The first form reads typed
+  // terms ("OR", "-", "~", "@"), the second the compiler's patterns.
+  std::string BuildIndexQuery(std::vector<std::u16string> terms, bool withWords);
+  std::string BuildIndexQuery(std::vector<IndexTerm> terms, bool withWords, bool skipUnknown);
+  // Full paths of the existing matching files: the fast (index) search, the
+  // deep one, or the tags-only one. An interrupted search finds nothing.
+  std::vector<std::u16string> Search(const std::vector<std::u16string>& terms, bool tagsOnly,
+                                     bool deep);
+  // One existing location per file of the index query ("" when it has none).
+  std::vector<std::u16string> FindInIndex(const std::vector<std::u16string>& terms, bool withWords);
+  // Tag names matching search terms (at most 50), and completions of a typed
+  // tag name (at most 10).
+  std::vector<std::u16string> FindTags(const std::vector<std::u16string>& terms);
+  std::vector<std::u16string> CompleteTag(const std::u16string& text);
+  // Tag names resembling the picture's name and IPTC texts, and the tags of
+  // its neighbours in time; a name once for every query that found it.
+  std::vector<std::u16string> SuggestTags(const DBFile& file);
+
  private:
   void OpenConnection(const std::u16string& path);
   void CreateSchema();
   void ExecStatement(const char* statement);
   DBTable TableOf(const char* statement);
+  DBRows RowsOf(const char* statement, int maxRows);
   [[noreturn]] void Fail(int code, char* error, const char* statement);
   void CheckNotInProgressHandler() const;
   static int ProgressThunk(void* self);

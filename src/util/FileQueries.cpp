@@ -22,9 +22,14 @@ int GetFileModifiedTime(const std::u16string& path) {
 }
 
 bool FileExists(const std::u16string& path, int time) {
-  if (!path.empty() && path.back() == kPathSeparator) return false;
+  std::string utf8;
+  return WidePathToUtf8(path, &utf8) && FileExists(utf8, time);
+}
+
+bool FileExists(const std::string& path, int time) {
+  if (!path.empty() && path.back() == kPathSeparatorChar) return false;
   FileStatus status;
-  if (!StatWidePath(path, &status)) return false;
+  if (!StatPath(path, &status)) return false;
   return time <= 0 || static_cast<int>(status.modified) == time;
 }
 

@@ -10,6 +10,8 @@ int GetFileModifiedTime(const std::u16string& path);
 // written at exactly that second. The path is taken literally (no wildcards);
 // one ending in '/' finds nothing.
 bool FileExists(const std::u16string& path, int time);
+// The same for a path already in UTF-8, as the library stores names.
+bool FileExists(const std::string& path, int time);
 bool SetFileModifiedTime(const std::u16string& path, int time);
 bool IsDirectory(const std::u16string& path);
 // The low 32 bits of the size; -1 when the file cannot be found.
