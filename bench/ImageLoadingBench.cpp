@@ -15,15 +15,16 @@
 // otherwise small smoke sizes.
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LibjpegReference.h"
 #include "LibraryBenchSupport.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
@@ -199,24 +200,7 @@ void BM_ThumbnailsWarm(benchmark::State& state) { LoadThumbnails(state, true); }
 void BM_LibjpegEighthScaleLoop(benchmark::State& state) {
   const std::vector<std::string>& paths = Thumbnails().Paths();
   for (auto _ : state) {
-    for (const std::string& path : paths) {
-      FILE* file = std::fopen(path.c_str(), "rb");
-      jpeg_decompress_struct info;
-      jpeg_error_mgr errors;
-      info.err = jpeg_std_error(&errors);
-      jpeg_create_decompress(&info);
-      jpeg_stdio_src(&info, file);
-      jpeg_read_header(&info, TRUE);
-      info.scale_num = 1;
-      info.scale_denom = 8;
-      jpeg_start_decompress(&info);
-      std::vector<unsigned char> row(info.output_width * static_cast<unsigned>(info.output_components));
-      JSAMPROW rows[1] = {row.data()};
-      while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, rows, 1);
-      jpeg_finish_decompress(&info);
-      jpeg_destroy_decompress(&info);
-      std::fclose(file);
-    }
+    for (const std::string& path : paths) DecodeWithLibjpeg(path, 8);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paths.size()));
 }
@@ -224,19 +208,16 @@ void BM_LibjpegEighthScaleLoop(benchmark::State& state) {
 // A B A B: the loader and its reference alternate, so that a machine that
 // slows down during the run slows both.
 const bool kRegistered = [] {
-  for (int round = 1; round <= 2; ++round) {
-    const std::string suffix = "/round:" + std::to_string(round);
-    benchmark::RegisterBenchmark(("BM_ThumbnailsCold" + suffix).c_str(), BM_ThumbnailsCold)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_LibjpegEighthScaleLoop" + suffix).c_str(), BM_LibjpegEighthScaleLoop)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-  }
-  for (int round = 1; round <= 2; ++round) {
-    const std::string suffix = "/round:" + std::to_string(round);
-    benchmark::RegisterBenchmark(("BM_ThumbnailsWarm" + suffix).c_str(), BM_ThumbnailsWarm)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_LibjpegEighthScaleLoop" + suffix).c_str(), BM_LibjpegEighthScaleLoop)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, void (*)(benchmark::State&)> loads[] = {{"BM_ThumbnailsCold", BM_ThumbnailsCold},
+                                                                        {"BM_ThumbnailsWarm", BM_ThumbnailsWarm}};
+  for (const auto& [name, load] : loads) {
+    for (int round = 1; round <= 2; ++round) {
+      const std::string suffix = "/round:" + std::to_string(round);
+      benchmark::RegisterBenchmark((name + suffix).c_str(), load)->UseRealTime()->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("BM_LibjpegEighthScaleLoop" + suffix).c_str(), BM_LibjpegEighthScaleLoop)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();
