@@ -16,8 +16,8 @@
 namespace {
 
 // The coarsest DCT scale whose decode still covers the box in both
-// directions. JPEG decodes round up, so a shifted size that covers the box is
-// never larger than the decode it stands for.
+// directions. JPEG decodes round up, so when the shifted size covers the box
+// the decode does too.
 int ScaleForBox(int originalWidth, int originalHeight, int width, int height) {
   for (int shift = 3; shift > 0; --shift) {
     if ((originalWidth >> shift) >= width && (originalHeight >> shift) >= height) return 1 << shift;
