@@ -364,3 +364,63 @@ TEST_F(ImageLoadingTest, ALoadCutShortStoresTheSize) {
   EXPECT_EQ(db.QueryInt("select width from file where rowid=%d", image->GetId()), 400);
   EXPECT_TRUE(CacheFolder().empty());  // the unfinished entry went
 }
+
+// A cache folder that cannot take an entry costs only the entry.
+TEST_F(ImageLoadingTest, WithoutAWritableCacheThePictureStillLoads) {
+  g_runtime.ThumbCachePath = folder.WideFile("missing");
+  std::unique_ptr<Image> image = Show(Picture("a.jpg", JpegFixture(400, 300, 3)));
+  image->LoadImageData(100, 100, true);
+  EXPECT_EQ(image->cacheWriter, nullptr);
+  LoadAll(*image);
+  EXPECT_EQ(ImageTiles(*image).size(), 1u);
+}
+
+// A finer level whose file has gone fails; what was shown stays.
+TEST_F(ImageLoadingTest, AFinerLevelThatCannotBeOpenedKeepsTheTilesShown) {
+  const std::u16string path = Picture("a.jpg", JpegFixture(1600, 1200, 3));
+  std::unique_ptr<Image> image = Show(path);
+  image->LoadImageData(100, 100, false);
+  LoadAll(*image);
+  ASSERT_TRUE(DeleteRegularFile(Utf16ToUtf8(path)));
+  EXPECT_THROW(image->LoadImageData(800, 600, false), CWarningExp);
+  EXPECT_TRUE(image->invalid);
+  EXPECT_FALSE(image->loading);
+  EXPECT_EQ(image->loadedWidth, 0);
+  EXPECT_EQ(ImageTiles(*image).size(), 1u);
+}
+
+// Reload starts the picture afresh from a thumbnail box.
+TEST_F(ImageLoadingTest, ReloadLoadsTheThumbnailAgain) {
+  std::unique_ptr<Image> image = Show(Picture("a.jpg", JpegFixture(1600, 1200, 3)));
+  image->LoadImageData(1600, 1200, false);
+  LoadAll(*image);
+  image->Reload();
+  EXPECT_EQ(image->level, 8);
+  EXPECT_EQ(image->loadedWidth, 200);
+  LoadAll(*image);
+  EXPECT_EQ(ImageTiles(*image), (std::vector<Rect>{{0, 0, 200, 150, 256, 256, 8}}));
+}
+
+TEST(ImageFitScale, FitsTheTurnedPictureIntoTheBox) {
+  struct Case {
+    int width, height;
+    float rotation, boxWidth, boxHeight;
+    float scale, outWidth, outHeight;
+  } cases[] = {
+      {200, 100, 0, 100, 100, 0.5f, 100, 50},
+      {200, 100, 90, 100, 100, 0.5f, 50, 100},
+      {200, 100, 180, 400, 100, 1.0f, 200, 100},
+      {100, 100, 45, 100, 100, 0.70710678f, 100, 100},
+      {0, 0, 0, 300, 300, 1.0f, 100, 100},  // nothing loaded: a thumbnail's size
+  };
+  for (const Case& c : cases) {
+    Image image(Image::Detached{}, u"/x/a.jpg", 0, false, false, false, u"");
+    image.loadedWidth = c.width;
+    image.loadedHeight = c.height;
+    image.rotation = c.rotation;
+    float width = 0, height = 0;
+    EXPECT_NEAR(image.FitScale(&width, &height, c.boxWidth, c.boxHeight), c.scale, 1e-5);
+    EXPECT_NEAR(width, c.outWidth, 1e-3);
+    EXPECT_NEAR(height, c.outHeight, 1e-3);
+  }
+}
