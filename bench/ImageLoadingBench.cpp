@@ -1,6 +1,8 @@
 // Picture loading into texture tiles, in the process's GL window (needs an X
 // display; without one the benchmarks report an error and measure nothing).
 //
+// Opening a decoder on each of those pictures, as the size probe does.
+//
 // Longest call: every LoadImageData and LoadStep of whole loads is timed, and
 // the longest of each is reported beside Responsivity (counters, in
 // milliseconds), for baseline and progressive JPEGs (4:2:0 and 4:4:4) and an
@@ -28,6 +30,7 @@
 #include "LibraryBenchSupport.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "images/Loader.h"
 #include "platform/FileSystem.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/TextureSizeLimit.h"
@@ -71,7 +74,8 @@ int Height() { return BenchSize(3000, 480); }
 
 enum PictureKind { Baseline420, Progressive420, Progressive444, InterlacedPng };
 
-std::unique_ptr<Image> Picture(PictureKind kind) {
+// The picture's file, written the first time it is asked for.
+std::string PicturePath(PictureKind kind) {
   const char* names[] = {"baseline420.jpg", "progressive420.jpg", "progressive444.jpg", "interlaced.png"};
   const std::string path = Setup().folder.File(names[kind]);
   FileStatus status;
@@ -87,9 +91,25 @@ std::unique_ptr<Image> Picture(PictureKind kind) {
       WriteJpeg(path, fixture);
     }
   }
-  const std::u16string wide = Utf8ToUtf16(path);
+  return path;
+}
+
+std::unique_ptr<Image> Picture(PictureKind kind) {
+  const std::u16string wide = Utf8ToUtf16(PicturePath(kind));
   return std::make_unique<Image>(wide, GetFileModifiedTime(wide), false, false, false, u"");
 }
+
+// Opening a decoder, as the size probe does: the header only, however the
+// file is coded.
+void BM_OpenDecoder(benchmark::State& state, PictureKind kind) {
+  const std::u16string path = Utf8ToUtf16(PicturePath(kind));
+  for (auto _ : state) benchmark::DoNotOptimize(CreateLoader(path, 1, false));
+}
+
+BENCHMARK_CAPTURE(BM_OpenDecoder, baseline420, Baseline420)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDecoder, progressive420, Progressive420)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDecoder, progressive444, Progressive444)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDecoder, interlaced_png, InterlacedPng)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // box 0: a thumbnail box; 1: a box of the picture's full size.
 void BM_LongestLoadingCall(benchmark::State& state, PictureKind kind, int box) {
@@ -99,12 +119,17 @@ void BM_LongestLoadingCall(benchmark::State& state, PictureKind kind, int box) {
   }
   const int useCache = g_runtime.UseThumbCache;
   g_runtime.UseThumbCache = 0;  // every load decodes the picture file
-  std::unique_ptr<Image> image = Picture(kind);
+  std::unique_ptr<Image> image;
   const int boxWidth = box == 0 ? g_runtime.ThumbSize : Width();
   const int boxHeight = box == 0 ? g_runtime.ThumbSize : Height();
   double longestStart = 0, longestStep = 0, steps = 0;
   for (auto _ : state) {
-    image->Unload();
+    // A picture as a view makes it afresh, knowing its size from the library
+    // after the first load (an unloaded one forgets it and loads at 1/8).
+    state.PauseTiming();
+    image.reset();
+    image = Picture(kind);
+    state.ResumeTiming();
     Clock::time_point start = Clock::now();
     image->LoadImageData(boxWidth, boxHeight, box == 0);
     longestStart = std::max(longestStart, MillisecondsSince(start));
@@ -120,6 +145,7 @@ void BM_LongestLoadingCall(benchmark::State& state, PictureKind kind, int box) {
   state.counters["LoadStep_max_ms"] = longestStep;
   state.counters["Responsivity_ms"] = g_runtime.Responsivity;
   state.counters["steps_per_load"] = steps / static_cast<double>(state.iterations());
+  state.counters["loaded_width"] = image->loadedWidth;
 }
 
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, baseline420_thumb, Baseline420, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
