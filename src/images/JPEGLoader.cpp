@@ -56,7 +56,7 @@ void JPEGLoader::Close() { Release(); }
 
 bool JPEGLoader::ReadRow(unsigned char* buffer) {
   if (!file_) return false;
-  AbsorbInput(LoadTicks(), kWholeInputBudget);
+  if (!absorbed_) AbsorbInput(LoadTicks(), kWholeInputBudget);
   ++row_;
   JDIMENSION delivered = 0;
   if (!CallJpeg(&errors_, [&] {

@@ -66,8 +66,10 @@ PNGLoader::~PNGLoader() { Release(); }
 
 bool PNGLoader::ReadRow(unsigned char* buffer) {
   if (!readStruct_ || row_ >= height_) return false;
-  AbsorbInput(LoadTicks(), kWholeInputBudget);
-  if (!readStruct_) return false;
+  if (earlyPass_ < passes_ - 1) {
+    AbsorbInput(LoadTicks(), kWholeInputBudget);
+    if (!readStruct_) return false;
+  }
   unsigned char* target = passes_ > 1 ? &rows_[static_cast<size_t>(row_) * rowBytes_] : buffer;
   if (!CallPng(readStruct_, [&] { png_read_row(readStruct_, target, nullptr); })) {
     // Damaged image data: the rows end here, as they do for a truncated JPEG.
