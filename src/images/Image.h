@@ -80,7 +80,7 @@ class Image : public DBFile {
   void LoadImageData(int width, int height, bool thumbnail);
   // Reads rows, or turns a finished band into tiles, until Responsivity
   // milliseconds of the load clock have passed; true while work remains. A
-  // decoder failure ends the load and passes on.
+  // decoder failure ends the load, marks the picture invalid and passes on.
   bool LoadStep();
   // Starts the picture afresh from its thumbnail.
   void Reload();

@@ -48,8 +48,10 @@ bool Image::LoadStep() {
     } while (loadState == 1 || row < height);
   } catch (...) {
     // The decoder is unusable after a failure: the load ends here, keeping
-    // its tiles, and the failure goes on. A colour that cannot be stored
-    // must not keep the decoder and buffers alive.
+    // its tiles, the picture is marked as one that failed to load, and the
+    // failure goes on. A colour that cannot be stored must not keep the
+    // decoder and buffers alive.
+    invalid = true;
     try {
       StopLoading();
     } catch (...) {

@@ -299,6 +299,41 @@ TEST_F(ImageLoadingTest, FourComponentPicturesShowTheirColours) {
   }
 }
 
+// A fatal error in a later scan of a progressive picture is met while its
+// input is taken in, in a loading step: the load ends there with what it has
+// stored, and the failure goes on to the caller.
+TEST_F(ImageLoadingTest, ADecoderFailureInAStepEndsTheLoad) {
+  JpegFixture fixture(200, 150, 3);
+  fixture.progressive = true;
+  const std::u16string path = Picture("p.jpg", fixture);
+  std::string bytes = ReadFileBytes(Utf16ToUtf8(path));
+  const size_t first = bytes.find("\xFF\xDA");
+  const size_t second = bytes.find("\xFF\xDA", first + 2);
+  ASSERT_NE(second, std::string::npos);
+  // An AC scan starting at the DC coefficient is no valid progressive scan.
+  const size_t spectrum = second + 5 + 2 * static_cast<unsigned char>(bytes[second + 4]);
+  bytes[spectrum] = 0;
+  bytes[spectrum + 1] = 63;
+  folder.Write("p.jpg", bytes);
+
+  std::unique_ptr<Image> image = Show(path);
+  image->LoadImageData(200, 150, false);
+  ASSERT_TRUE(image->loading);
+  std::string message;
+  try {
+    LoadAll(*image);
+  } catch (const CWarningExp& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "JPEGLoader fails (error_exit)");
+  EXPECT_FALSE(image->loading);
+  EXPECT_EQ(image->loader, nullptr);
+  EXPECT_EQ(image->rowBuffer, nullptr);
+  EXPECT_TRUE(image->invalid);
+  EXPECT_TRUE(image->colorStored);
+  EXPECT_EQ(db.QueryInt("select width from file where rowid=%d", image->GetId()), 200);
+}
+
 TEST_F(ImageLoadingTest, AFolderItemShowsTheFolderPicture) {
   ASSERT_TRUE(MakeDirectory(folder.File("sub")));
   Image item(folder.WideFile("sub"), 0, false, false, true, u"");
