@@ -7,7 +7,6 @@
 // of the same size; otherwise small smoke sizes.
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "LibjpegReference.h"
 #include "images/Loader.h"
 #include "support/PictureFixtures.h"
 #include "support/TestFolder.h"
@@ -88,24 +88,7 @@ BENCHMARK(BM_DjpegEighthScale)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same decode with libjpeg called directly: what the loader adds on top.
 void BM_LibjpegEighthScale(benchmark::State& state) {
-  for (auto _ : state) {
-    FILE* file = std::fopen(Files().jpeg.c_str(), "rb");
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    info.scale_num = 1;
-    info.scale_denom = 8;
-    jpeg_start_decompress(&info);
-    std::vector<unsigned char> row(info.output_width * static_cast<unsigned>(info.output_components));
-    JSAMPROW rows[1] = {row.data()};
-    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, rows, 1);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-  }
+  for (auto _ : state) DecodeWithLibjpeg(Files().jpeg, 8);
 }
 BENCHMARK(BM_LibjpegEighthScale)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -77,6 +77,29 @@ class Image : public DBFile {
   }
   float RotationTarget() const { return rotationTarget; }
 
+  // Starts loading the picture at the coarsest DCT scale (1/8, 1/4, 1/2 or
+  // full) that still covers `width` x `height`, unless what is loaded is
+  // already that fine. Thumbnail loads (thumbnail set) read the picture's
+  // thumbnail-cache entry whole when there is one, and otherwise write one
+  // while the picture file is decoded. The rows themselves come in LoadStep.
+  // A folder item gets the folder tile; a picture that cannot be opened
+  // throws CWarningExp "LoadImageData fails" and is marked invalid.
+  void LoadImageData(int width, int height, bool thumbnail);
+  // Reads rows, or turns a finished band into tiles, until Responsivity
+  // milliseconds of the load clock have passed; true while work remains. A
+  // decoder failure ends the load, marks the picture invalid and passes on.
+  bool LoadStep();
+  // Starts the picture afresh from its thumbnail.
+  void Reload();
+  // The scale that fits the loaded picture, turned by its rotation, into the
+  // box, and the fitted size through the outputs given (either may be null).
+  float FitScale(float* outWidth, float* outHeight, float boxWidth, float boxHeight) const;
+  // The cache entry of a file id in the folder of ThumbCacheLocation.
+  static std::u16string ThumbCachePath(int fileId);
+  // Whether the entry exists; one that does is touched, so that the trim at
+  // exit counts it as new.
+  static bool ThumbCacheExists(int fileId);
+
   // Ends a load under way: stores the colour sampled so far (once), closes
   // the decoder and finishes or drops the thumbnail-cache entry.
   void StopLoading();
@@ -149,4 +172,16 @@ class Image : public DBFile {
   void ReadStoredPosition();
   void ReadStoredData();
   void WriteBack();
+  void ProbeSize(bool thumbnail);
+  std::unique_ptr<Loader> OpenProbe(bool thumbnail);
+  bool OpenSource(int scale, bool thumbnail);
+  void OpenCacheEntry(int scale);
+  void StartLoading(int previousWidth, bool whole, bool thumbnail);
+  void LayOutStrips();
+  void AbandonLoad();
+  void CopyRowIntoStrips(int row, int components);
+  void TakeRow(int row);
+  int MakeBandTiles(int row);
+  void RefineCoveredTiles(int row, int decodedWidth);
+  void FinishLoad();
 };

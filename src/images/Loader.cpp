@@ -8,6 +8,8 @@
 
 bool Loader::ReadRow(unsigned char*) { return false; }
 
+bool Loader::AbsorbInput(uint32_t, uint32_t) { return true; }
+
 std::unique_ptr<Loader> CreateLoader(const std::u16string& path, int scale, bool thumbnail) {
   // A path without a dot is compared whole, so it fails unless it is literally
   // one of the extensions.

@@ -6,6 +6,7 @@
 // space (CmykRowToRgb turns those into RGB).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,13 @@ class Loader {
   // Writes the next row, GetWidth() * GetComponents() bytes, into the buffer.
   // False when no row was delivered; the load ends there.
   virtual bool ReadRow(unsigned char* buffer);
+  // Takes in the file's input ahead of the rows, until all of it is in or
+  // `budget` milliseconds of the load clock have passed since `start`; true
+  // once rows come without waiting on more input. Only pictures of which no
+  // row is final before the whole file is read (progressive JPEGs, interlaced
+  // PNGs) have anything to take in, and ReadRow takes in what is left itself:
+  // calling this first only spreads that work over short steps. Not a row.
+  virtual bool AbsorbInput(uint32_t start, uint32_t budget);
 
   // The scale denominator this decoder stands for (1, 2, 4 or 8).
   int GetScale() const { return scale_; }
@@ -58,3 +66,6 @@ std::unique_ptr<Loader> CreateLoader(const std::u16string& path, int scale, bool
 // picture: a file whose header claims an enormous size fails like a damaged
 // one instead of exhausting the machine's memory.
 constexpr size_t kLoaderMemoryLimit = size_t(1) << 30;
+
+// The budget of an AbsorbInput that takes in everything at once.
+constexpr uint32_t kWholeInputBudget = UINT32_MAX;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "images/LoadClock.h"
 #include "images/PictureFile.h"
 #include "util/Exceptions.h"
 
@@ -56,14 +57,8 @@ PNGLoader::PNGLoader(const std::u16string& path, int, bool thumbnail) : Loader(1
     Fail("PNGLoader fails (epic)");
   }
 
-  if (passes_ > 1) {
-    if (rowBytes_ > kLoaderMemoryLimit / static_cast<size_t>(height_)) Fail("PNGLoader fails (epic)");
-    try {
-      rows_.assign(rowBytes_ * static_cast<size_t>(height_), 0);
-    } catch (const std::bad_alloc&) {
-      Fail("PNGLoader fails (epic)");
-    }
-    if (!CallPng(readStruct_, [this] { ReadEarlyPasses(); })) Fail("PNGLoader fails (epic)");
+  if (passes_ > 1 && rowBytes_ > kLoaderMemoryLimit / static_cast<size_t>(height_)) {
+    Fail("PNGLoader fails (epic)");
   }
 }
 
@@ -71,6 +66,10 @@ PNGLoader::~PNGLoader() { Release(); }
 
 bool PNGLoader::ReadRow(unsigned char* buffer) {
   if (!readStruct_ || row_ >= height_) return false;
+  if (earlyPass_ < passes_ - 1) {
+    AbsorbInput(LoadTicks(), kWholeInputBudget);
+    if (!readStruct_) return false;
+  }
   unsigned char* target = passes_ > 1 ? &rows_[static_cast<size_t>(row_) * rowBytes_] : buffer;
   if (!CallPng(readStruct_, [&] { png_read_row(readStruct_, target, nullptr); })) {
     // Damaged image data: the rows end here, as they do for a truncated JPEG.
@@ -98,12 +97,33 @@ void PNGLoader::ReadHeader() {
   png_read_update_info(readStruct_, infoStruct_);
 }
 
-void PNGLoader::ReadEarlyPasses() {
-  for (int pass = 0; pass < passes_ - 1; ++pass) {
-    for (int y = 0; y < height_; ++y) {
-      png_read_row(readStruct_, &rows_[static_cast<size_t>(y) * rowBytes_], nullptr);
+// A failure here ends the rows as one met in ReadRow does: the decoder is
+// released and ReadRow answers false.
+bool PNGLoader::AbsorbInput(uint32_t start, uint32_t budget) {
+  if (!readStruct_ || earlyPass_ >= passes_ - 1) return true;
+  if (rows_.empty()) {
+    try {
+      rows_.assign(rowBytes_ * static_cast<size_t>(height_), 0);
+    } catch (const std::bad_alloc&) {
+      Release();
+      return true;
     }
   }
+  if (!CallPng(readStruct_, [&] { ReadEarlyPassRows(start, budget); })) {
+    Release();
+    return true;
+  }
+  return earlyPass_ >= passes_ - 1;
+}
+
+void PNGLoader::ReadEarlyPassRows(uint32_t start, uint32_t budget) {
+  do {
+    png_read_row(readStruct_, &rows_[static_cast<size_t>(earlyRow_) * rowBytes_], nullptr);
+    if (++earlyRow_ == height_) {
+      earlyRow_ = 0;
+      ++earlyPass_;
+    }
+  } while (earlyPass_ < passes_ - 1 && !LoadBudgetSpent(start, budget));
 }
 
 void PNGLoader::Fail(const char* message) {

@@ -4,15 +4,16 @@
 // small grey depths widened, and alpha (also a tRNS chunk's) dropped, not
 // composited. It always decodes at full size and reports scale 1.
 //
-// Interlaced files: no row is final before the seventh pass, so construction
-// reads the first six passes into a buffer of the whole picture and ReadRow
-// finishes one row at a time.
+// Interlaced files: no row is final before the seventh pass, so the first six
+// passes are read into a buffer of the whole picture (by AbsorbInput in
+// steps, or by the first ReadRow) and ReadRow finishes one row at a time.
+// Construction reads the header only.
 //
 // Construction fails with CWarningExp "PNGLoader fails" (cannot open),
 // "PNGLoader fails (header)" (no PNG signature), "PNGLoader fails (epic)"
 // (libpng's error); CExp "PNGLoader fails (memory)" when libpng's structures
-// cannot be made. A libpng error while rows are read ends the rows: ReadRow
-// answers false from then on.
+// cannot be made. A libpng error while rows or early passes are read ends the
+// rows: ReadRow answers false from then on.
 
 #include <png.h>
 
@@ -28,10 +29,11 @@ class PNGLoader : public Loader {
   ~PNGLoader() override;
 
   bool ReadRow(unsigned char* buffer) override;
+  bool AbsorbInput(uint32_t start, uint32_t budget) override;
 
  private:
   void ReadHeader();
-  void ReadEarlyPasses();
+  void ReadEarlyPassRows(uint32_t start, uint32_t budget);
   [[noreturn]] void Fail(const char* message);
   void Release();
 
@@ -40,6 +42,9 @@ class PNGLoader : public Loader {
   FILE* file_ = nullptr;
   int passes_ = 1;
   size_t rowBytes_ = 0;
-  // Interlaced files only: the whole picture, rowBytes_ a row.
+  // Interlaced files only: the whole picture, rowBytes_ a row, and how far
+  // the early passes have been read into it.
   std::vector<unsigned char> rows_;
+  int earlyPass_ = 0;
+  int earlyRow_ = 0;
 };

@@ -20,12 +20,18 @@ GLuint CreateTileTexture(int, int, int textureWidth, int textureHeight,
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   GLint internalFormat = thumbnail ? GL_R3_G3_B2 : GL_RGB;
+  // Rows are packed: a strip 1 or 2 texels wide has rows of 3 or 6 bytes,
+  // which GL's default alignment of 4 would misread.
+  GLint alignment = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (buildMipmaps)
     gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, textureWidth, textureHeight, GL_RGB,
                       GL_UNSIGNED_BYTE, pixels);
   else
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, textureWidth, textureHeight, 0, GL_RGB,
                  GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
   return name;
 }
 

@@ -181,6 +181,8 @@ bool SetModifiedTime(const std::string& path, int64_t seconds) {
   return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
+bool TouchFile(const std::string& path) { return utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0; }
+
 bool MakeDirectory(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
 bool DeleteRegularFile(const std::string& path) {

@@ -36,6 +36,8 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 std::string LexicalFullPath(const std::string& path);
 
 bool SetModifiedTime(const std::string& path, int64_t seconds);
+// Sets the access and last-write times to now (as writing to it would).
+bool TouchFile(const std::string& path);
 bool MakeDirectory(const std::string& path);
 
 // Removes a regular file (or a link to one); never a folder, FIFO, device or

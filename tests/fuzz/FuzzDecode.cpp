@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "images/CmykToRgb.h"
+#include "images/LoadClock.h"
 #include "images/Loader.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"
@@ -57,6 +58,10 @@ void DecodeFuzzInput(const uint8_t* data, size_t size, const char* extension) {
   const int scale = 1 << (size > 0 ? data[size - 1] % 4 : 0);
   try {
     std::unique_ptr<Loader> loader = CreateLoader(Utf8ToUtf16(path), scale, false);
+    // A few steps of taking the input in, as picture loading takes it; the
+    // first row takes in the rest.
+    for (int step = 0; step < 16 && !loader->AbsorbInput(LoadTicks(), 0); ++step) {
+    }
     const size_t width = static_cast<size_t>(loader->GetWidth());
     std::vector<unsigned char> row(width * static_cast<size_t>(loader->GetComponents()));
     // Headers may claim pictures of billions of pixels; a million samples

@@ -109,29 +109,37 @@ TEST(PNGLoader, InterlacedRowsFillTheBufferExactly) {
   EXPECT_FALSE(loader.ReadRow(buffer.data()));
 }
 
-// Damaged image data in the part read row by row ends the rows quietly; the
-// same damage in an interlaced file is met while it is constructed.
+// Damaged image data ends the rows quietly. In a plain file the rows before
+// the damage come; in an interlaced file the damage is met in the early
+// passes, which are read before any row, so none comes, whether the passes
+// are taken in by AbsorbInput or by the first ReadRow.
 TEST(PNGLoader, DamagedImageData) {
   TestFolder folder;
-  for (bool interlaced : {false, true}) {
-    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+  struct Case {
+    bool interlaced;
+    bool absorbFirst;
+  } cases[] = {{false, false}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.interlaced ? "interlaced" : "plain") + (c.absorbFirst ? ", absorbed" : ""));
     const std::string whole = folder.File("whole.png");
     PngFixture fixture(256, 256);
-    fixture.interlaced = interlaced;
+    fixture.interlaced = c.interlaced;
     WritePng(whole, fixture);
     const std::string bytes = ReadFileBytes(whole);
     const std::string path = folder.Write("cut.png", bytes.substr(0, bytes.size() / 2));
     const int before = OpenFileCount();
-    if (interlaced) {
-      EXPECT_EQ(ConstructionFailure(path), "PNGLoader fails (epic)");
-      EXPECT_EQ(OpenFileCount(), before);
-      continue;
-    }
     PNGLoader loader(Utf8ToUtf16(path), 1, false);
+    if (c.absorbFirst) {
+      EXPECT_TRUE(loader.AbsorbInput(0, kWholeInputBudget));
+    }
     std::vector<unsigned char> row(256 * 3);
     int rows = 0;
     while (rows < 256 && loader.ReadRow(row.data())) ++rows;
-    EXPECT_GT(rows, 0);
+    if (c.interlaced) {
+      EXPECT_EQ(rows, 0);
+    } else {
+      EXPECT_GT(rows, 0);
+    }
     EXPECT_LT(rows, 256);
     EXPECT_EQ(OpenFileCount(), before);  // released at the error
     EXPECT_FALSE(loader.ReadRow(row.data()));

@@ -46,22 +46,23 @@ TEST(ThumbCacheEntryName, IsTheFileIdInEightLowerCaseHexDigits) {
   EXPECT_EQ(ThumbCacheEntryName(0x7ABCDEF0), u"7abcdef0.jpg");
 }
 
-// The way picture loading fills the cache: a 1001×751 JPEG decoded at 1/8 for
-// a thumbnail, every row handed to the writer. The entry has the decoded
-// size, 126×94, and reads back as a baseline RGB JPEG.
+// The way picture loading fills the cache: a 1001×751 JPEG decoded for a
+// 100×100 thumbnail at 1/4 (an eighth, 125×93 by shifts, would not cover the
+// box), every row handed to the writer. The entry has the decoded size,
+// 251×188, and reads back as a baseline RGB JPEG.
 TEST(ThumbCacheItem, AnEntryHasTheSizeOfTheThumbnailDecode) {
   TestFolder folder;
   const std::string picture = folder.File("picture.jpg");
   WriteJpeg(picture, JpegFixture(1001, 751, 3));
   const std::string entry = folder.File(Utf16ToUtf8(ThumbCacheEntryName(7)));
   {
-    JPEGLoader loader(Utf8ToUtf16(picture), 8, true);
+    JPEGLoader loader(Utf8ToUtf16(picture), 4, true);
     ThumbCacheItem item(Utf8ToUtf16(entry), loader.GetWidth(), loader.GetHeight(), loader.GetComponents());
     std::vector<unsigned char> row(static_cast<size_t>(loader.GetWidth() * loader.GetComponents()));
     while (loader.GetCurrentRow() < loader.GetHeight() && loader.ReadRow(row.data())) {
       ASSERT_TRUE(item.WriteRow(row.data()));
     }
-    EXPECT_EQ(item.GetRowsWritten(), 94);
+    EXPECT_EQ(item.GetRowsWritten(), 188);
     // Until the writer is done the entry's name shows nothing: the rows went
     // to a temporary that "*.jpg" does not find.
     FileStatus status;
@@ -72,8 +73,8 @@ TEST(ThumbCacheItem, AnEntryHasTheSizeOfTheThumbnailDecode) {
   EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"00000007.jpg", "picture.jpg"}));
   EXPECT_TRUE(IsBaseline(ReadFileBytes(entry)));
   JPEGLoader cached(Utf8ToUtf16(entry), 1, true);
-  EXPECT_EQ(cached.GetWidth(), 126);
-  EXPECT_EQ(cached.GetHeight(), 94);
+  EXPECT_EQ(cached.GetWidth(), 251);
+  EXPECT_EQ(cached.GetHeight(), 188);
   EXPECT_EQ(cached.GetComponents(), 3);
 }
 

@@ -57,6 +57,11 @@ TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
       {0, 0, -1, 256, 100, 0},
       {-5, -100, -5000, 256, 100, 0},
       {1, 1, 0, 1, 1, 0},
+      // Texture sides stay powers of two: a limit between two takes the lower.
+      {300, 100, 5, 256, 100, 5},
+      {1023, 100, 5, 512, 100, 5},
+      {1024, 100, 5, 1024, 100, 5},
+      {3, 100, 5, 2, 100, 5},
   };
   for (const Case& c : cases) {
     GlobalInts ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});

@@ -74,6 +74,9 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   jpeg_set_defaults(&info);
   if (fixture.ycck) jpeg_set_colorspace(&info, JCS_YCCK);
   jpeg_set_quality(&info, fixture.quality, TRUE);
+  if (fixture.fullChroma) {
+    for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  }
   if (fixture.progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(fixture.width * fixture.components));

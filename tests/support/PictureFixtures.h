@@ -19,6 +19,7 @@ struct JpegFixture {
   int components;  // 1 grey, 3 RGB, 4 CMYK (stored as Adobe writes it), 2 of no known colour space
   bool ycck = false;   // 4 components kept in the YCCK colour space
   bool progressive = false;
+  bool fullChroma = false;  // colour sampled 4:4:4 instead of libjpeg's default 4:2:0
   int quality = 90;
   // When not empty, every pixel has these samples instead of the pattern.
   std::vector<unsigned char> color;

@@ -1,0 +1,151 @@
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "images/CmykToRgb.h"
+#include "images/Image.h"
+#include "images/LoadClock.h"
+#include "images/Loader.h"
+#include "images/NextPow2.h"
+#include "images/TextureTile.h"
+#include "images/ThumbCacheItem.h"
+#include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
+#include "util/Exceptions.h"
+
+// A step ends after the row at which its time ran out, after the tiles of a
+// band (before that band's refinement), or when the picture is complete.
+bool Image::LoadStep() {
+  if (!loading) return false;
+  const uint32_t start = LoadTicks();
+  const uint32_t budget = static_cast<uint32_t>(g_runtime.Responsivity);
+  try {
+    int row = loader->GetCurrentRow();
+    const int height = loader->GetHeight();
+    do {
+      if (loadState == 0) {
+        if (row >= height) {
+          StopLoading();
+          return false;
+        }
+        // A progressive picture's input is taken in first, in slices of the
+        // same budget, so that no step waits for the whole file.
+        if (!loader->AbsorbInput(start, budget)) return true;
+        if (!loader->ReadRow(rowBuffer.get())) {
+          StopLoading();
+          return false;
+        }
+        TakeRow(row);
+        ++row;
+        if (row % bandHeight == 0 || row == height) loadState = 1;
+        if (LoadBudgetSpent(start, budget) && row < height) return true;
+      } else {
+        const int decodedWidth = MakeBandTiles(row);
+        loadState = 0;
+        if (LoadBudgetSpent(start, budget)) return true;
+        RefineCoveredTiles(row, decodedWidth);
+      }
+    } while (loadState == 1 || row < height);
+  } catch (...) {
+    // The decoder is unusable after a failure: the load ends here, keeping
+    // its tiles, the picture is marked as one that failed to load, and the
+    // failure goes on. A colour that cannot be stored must not keep the
+    // decoder and buffers alive.
+    invalid = true;
+    try {
+      StopLoading();
+    } catch (...) {
+      colorStored = true;
+      StopLoading();
+    }
+    throw;
+  }
+  FinishLoad();
+  return false;
+}
+
+void Image::TakeRow(int row) {
+  const int width = loader->GetWidth();
+  int components = loader->GetComponents();
+  if (components == 4) {
+    CmykRowToRgb(rowBuffer.get(), rowBuffer.get(), width);
+    components = 3;
+  }
+  if (cacheWriter) {
+    bool written = false;
+    try {
+      written = cacheWriter->WriteRow(rowBuffer.get());
+    } catch (const CWarningExp&) {
+    }
+    // Decoding goes on without the entry, which the writer deletes.
+    if (!written) cacheWriter.reset();
+  }
+  if (!colorStored && components == 3) AddColorSamples(color, rowBuffer.get(), width);
+  CopyRowIntoStrips(row, components);
+}
+
+// Strip rows hold 3 bytes a pixel; a grey sample goes into all three.
+void Image::CopyRowIntoStrips(int row, int components) {
+  const uint8_t* source = rowBuffer.get();
+  const int n = loader->GetWidth() * components;
+  int m = 0;
+  for (int j = 0; j < stripCount; ++j) {
+    stripDirty[j] = true;
+    if (stripWidths[j] == 0 || m >= n) continue;
+    uint8_t* d = stripBuffers[j].get() + static_cast<size_t>(row % bandHeight) * static_cast<size_t>(stripWidths[j]) * 3;
+    for (int p = 0; p < stripWidths[j] && m < n; ++p, d += 3) {
+      if (components == 3) {
+        d[0] = source[m];
+        d[1] = source[m + 1];
+        d[2] = source[m + 2];
+        m += 3;
+      } else {
+        d[0] = d[1] = d[2] = source[m];
+        m += 1;
+      }
+    }
+  }
+}
+
+// Returns the width the strips cover, which the refinement compares with.
+int Image::MakeBandTiles(int row) {
+  const int maxSize = g_runtime.EffectiveMaxTextureSize;
+  const bool mipmap = loader->GetOriginalWidth() < maxSize && loader->GetOriginalHeight() < maxSize;
+  const int rows = (row - 1) % bandHeight + 1;
+  hasTextures = true;
+  int x = 0;
+  for (int j = 0; j < stripCount; ++j) {
+    if (stripDirty[j]) {
+      const int w = std::min(stripWidths[j], loader->GetWidth() - x);
+      stripDirty[j] = false;
+      tiles.push_back(std::make_unique<TextureTile>(
+          level, static_cast<float>(x), static_cast<float>(row - rows), static_cast<float>(w),
+          static_cast<float>(rows), NextPow2Clamped(w), NextPow2Clamped(rows), stripBuffers[j].get(),
+          loader->IsThumbnail(), mipmap));
+      // Each band shows at once: the next frame draws it.
+      glFinish();
+      RequestRedraw(RedrawFrame);
+    }
+    x += stripWidths[j];
+  }
+  return x;
+}
+
+// Coarser image tiles that the rows decoded so far cover completely go.
+void Image::RefineCoveredTiles(int row, int decodedWidth) {
+  const float bottom = static_cast<float>(row), right = static_cast<float>(decodedWidth);
+  tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
+                             [&](const std::unique_ptr<TextureTile>& tile) {
+                               return tile->kind == TileImage && tile->level > level &&
+                                      tile->y + tile->height <= bottom && tile->x + tile->width <= right;
+                             }),
+              tiles.end());
+}
+
+void Image::FinishLoad() {
+  if (!colorStored) {
+    AverageColorStats(color);
+    color.finished = false;
+  }
+  StopLoading();
+}
