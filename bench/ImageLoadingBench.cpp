@@ -36,7 +36,7 @@
 #include "runtime/TextureSizeLimit.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 namespace {

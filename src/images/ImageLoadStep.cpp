@@ -23,7 +23,7 @@ bool Image::LoadStep() {
     int row = loader->GetCurrentRow();
     const int height = loader->GetHeight();
     do {
-      if (loadState == 0) {
+      if (loadState == LoadState::ReadingRows) {
         if (row >= height) {
           StopLoading();
           return false;
@@ -37,15 +37,15 @@ bool Image::LoadStep() {
         }
         TakeRow(row);
         ++row;
-        if (row % bandHeight == 0 || row == height) loadState = 1;
+        if (row % bandHeight == 0 || row == height) loadState = LoadState::TilingBand;
         if (LoadBudgetSpent(start, budget) && row < height) return true;
       } else {
         const int decodedWidth = MakeBandTiles(row);
-        loadState = 0;
+        loadState = LoadState::ReadingRows;
         if (LoadBudgetSpent(start, budget)) return true;
         RefineCoveredTiles(row, decodedWidth);
       }
-    } while (loadState == 1 || row < height);
+    } while (loadState == LoadState::TilingBand || row < height);
   } catch (...) {
     // The decoder is unusable after a failure: the load ends here, keeping
     // its tiles, the picture is marked as one that failed to load, and the

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "runtime/RuntimeValues.h"
 #include "util/Exceptions.h"
-#include "util/FileFunctions.h"
+#include "util/FileQueries.h"
 #include "util/PathConversion.h"
 
 namespace {
@@ -194,7 +194,7 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   LayOutStrips();
   if (!decorationsBuilt) BuildDecorations();
   loading = true;
-  loadState = 0;
+  loadState = LoadState::ReadingRows;
   if (whole) {
     while (LoadStep()) {
     }
