@@ -277,3 +277,65 @@ TEST_F(ImageDrawTest, APlainFolderItemShowsOnlyItsShadow) {
     EXPECT_LT(shadow.r, 110) << Text(shadow) << " plain " << plain;
   }
 }
+
+// The progress display repaints from inside a running query, where a query of
+// its own would stop the program: drawing there may not load (so no step
+// runs) and shows the markers from what was read before.
+TEST_F(ImageDrawTest, DrawingInsideARunningQueryAsksTheLibraryNothing) {
+  std::unique_ptr<Image> image = ImageLibraryTest::Show(Jpeg("a.jpg", 400));
+  image->LoadImageData(100, 100, true);
+  ASSERT_TRUE(image->loading);
+  struct Repaint {
+    Image* image;
+    int frames = 0;
+    bool changed = false;
+  } repaint{image.get()};
+  db.SetProgressHandler(
+      [](void* argument) {
+        Repaint* r = static_cast<Repaint*>(argument);
+        ++r->frames;
+        r->changed |= r->image->Draw(100, 100, false, false, false, true, false, 1);
+        return 0;
+      },
+      &repaint);
+  db.QueryInt("with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) "
+              "select count(*) from c");
+  db.SetProgressHandler(nullptr, nullptr);
+  EXPECT_GT(repaint.frames, 0);
+  EXPECT_FALSE(repaint.changed);
+  EXPECT_TRUE(image->loading);
+  EXPECT_FALSE(image->tagsCached);
+  // Untagged, as nothing was read.
+  const Rgba8 marker = Pixel(kCentreX + 42, kCentreY + 42);
+  EXPECT_GT(marker.b, 150) << Text(marker);
+}
+
+// A box a fraction of a pixel larger than the level loaded at a half asks for
+// that same level: the attempt changes nothing and marks the picture fine
+// (level 0), so the next frame does not try again. A picture loaded whole
+// from its file is never attempted in a larger box.
+TEST_F(ImageDrawTest, AttemptsThatCannotRefineAreNotRepeated) {
+  JpegFixture fixture(2000, 1000, 3);
+  fixture.color = {255, 0, 0};
+  WriteJpeg(folder.File("wide.jpg"), fixture);
+  auto loadIn = [](Image& image, float width, float height) {
+    int calls = 0;
+    while (image.Draw(width, height, true, true, false, false, false, 1) && calls < 5000) ++calls;
+    return calls;
+  };
+  std::unique_ptr<Image> half = ImageLibraryTest::Show(folder.WideFile("wide.jpg"));
+  loadIn(*half, 1000, 500);
+  ASSERT_EQ(half->loadedWidth, 1000);
+  ASSERT_EQ(half->level, 2);
+  EXPECT_TRUE(half->Draw(1000.5f, 500.25f, true, true, false, false, false, 1));
+  EXPECT_EQ(half->level, 0);
+  EXPECT_EQ(half->loadedWidth, 1000);
+  EXPECT_FALSE(half->Draw(1000.5f, 500.25f, true, true, false, false, false, 1));
+
+  std::unique_ptr<Image> whole = ImageLibraryTest::Show(folder.WideFile("wide.jpg"));
+  loadIn(*whole, 2000, 1000);
+  ASSERT_EQ(whole->loadedWidth, 2000);
+  ASSERT_EQ(whole->level, 1);
+  EXPECT_FALSE(whole->Draw(3000, 1500, true, true, false, false, false, 1));
+  EXPECT_EQ(whole->level, 1);
+}
