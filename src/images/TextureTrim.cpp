@@ -1,5 +1,6 @@
 #include "images/TextureTrim.h"
 
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "platform/ProcessMemory.h"
 #include "settings/Settings.h"
@@ -39,6 +40,9 @@ void TrimTextures(std::vector<Image*> images, uint32_t lastFrameTime) {
 
 void TrimAllTextures(const std::vector<const std::vector<Image*>*>& stackedViews,
                      const std::vector<Image*>& currentView, uint32_t lastFrameTime) {
+  // A frame repainted from inside a running query trims nothing: unloading a
+  // picture that is still loading stores its size and colour.
+  if (TheDB.InProgressHandler()) return;
   for (const std::vector<Image*>* view : stackedViews) TrimTextures(*view, lastFrameTime);
   TrimTextures(currentView, lastFrameTime);
 }

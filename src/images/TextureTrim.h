@@ -20,6 +20,6 @@ void TrimTextures(std::vector<Image*> images, uint32_t lastFrameTime);
 
 // Trims every stacked view's list in the order given (the back stack first
 // entry first, then the forward stack), then the current view's, each with
-// its own ten passes.
+// its own ten passes. Does nothing inside the library's progress handler.
 void TrimAllTextures(const std::vector<const std::vector<Image*>*>& stackedViews,
                      const std::vector<Image*>& currentView, uint32_t lastFrameTime);

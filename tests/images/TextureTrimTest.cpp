@@ -6,11 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "platform/ProcessMemory.h"
 #include "settings/Settings.h"
 #include "support/GlWindow.h"
+#include "support/TestFolder.h"
 #include "util/FileFunctions.h"
 
 namespace {
@@ -147,6 +149,32 @@ TEST_F(TextureTrimTest, OneReadingAPass) {
   g_readings = 0;
   TrimTextures(view, 100);
   EXPECT_EQ(g_readings, 3);
+}
+
+// A frame repainted from inside a running query (the progress display) trims
+// nothing, however far over the budget.
+TEST_F(TextureTrimTest, NothingIsTrimmedInsideARunningQuery) {
+  TestFolder folder;
+  TheDB.OpenFile(folder.WideFile("library.db"));
+  g_settings.SetInt(MaxMemoryUsage, 0);
+  g_baseMegabytes = 1000;
+  struct Frame {
+    std::vector<Image*> back, current;
+  } frame{View({1, 2}), View({3})};
+  TheDB.SetProgressHandler(
+      [](void* argument) {
+        Frame* f = static_cast<Frame*>(argument);
+        TrimAllTextures({&f->back}, f->current, 100);
+        return 0;
+      },
+      &frame);
+  TheDB.QueryInt("with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) "
+                 "select count(*) from c");
+  TheDB.SetProgressHandler(nullptr, nullptr);
+  EXPECT_EQ(Unloaded(frame.back), std::vector<bool>(2, false));
+  EXPECT_EQ(Unloaded(frame.current), std::vector<bool>{false});
+  TrimAllTextures({&frame.back}, frame.current, 100);
+  EXPECT_EQ(Unloaded(frame.back), std::vector<bool>(2, true));
 }
 
 #ifndef LUMISTO_SANITIZED
