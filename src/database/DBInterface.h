@@ -98,6 +98,8 @@ class DBInterface : public DBBase {
   // Runs the callback about every 5000 virtual-machine steps of any statement;
   // nullptr removes it. The callback may show a frame but must not run a query.
   void SetProgressHandler(ProgressCallback callback, void* argument);
+  // True while the progress callback runs: what it draws must not query.
+  bool InProgressHandler() const { return inProgressHandler_; }
 
   void SetClock(DBClock clock) { clock_ = std::move(clock); }
 

@@ -94,6 +94,20 @@ class Image : public DBFile {
   // The scale that fits the loaded picture, turned by its rotation, into the
   // box, and the fitted size through the outputs given (either may be null).
   float FitScale(float* outWidth, float* outHeight, float boxWidth, float boxHeight) const;
+  // Shows the picture centred on the GL origin, fitted into the box (in the
+  // units of the current transform), and starts or continues its loading at
+  // the level the box needs. plain leaves out the border pieces, the folder
+  // tile and the selection veil; mayLoad permits starting a load and running
+  // a step; showSelection lets the selected flag highlight it, highlight
+  // does so regardless; draw off only loads and turns; iconScale divides the
+  // size of the tag markers. Every call makes one step of the rotation
+  // animation. True when a load started or progressed or the picture still
+  // turns. A failing load passes its CWarningExp on.
+  bool Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
+            bool highlight, float iconScale);
+  // Whether the canvas point lies on the picture around its drawPosition;
+  // the rotation is ignored.
+  bool HitTest(float x, float y) const;
   // The cache entry of a file id in the folder of ThumbCacheLocation.
   static std::u16string ThumbCachePath(int fileId);
   // Whether the entry exists; one that does is touched, so that the trim at
@@ -184,4 +198,8 @@ class Image : public DBFile {
   int MakeBandTiles(int row);
   void RefineCoveredTiles(int row, int decodedWidth);
   void FinishLoad();
+  bool TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, bool mayLoad);
+  void DrawPicture(float boxWidth, float boxHeight, bool plain, bool highlighted);
+  void DrawMarkers(float boxWidth, float boxHeight, float iconScale);
+  float StepRotation();
 };

@@ -96,10 +96,19 @@ static QuadCoordinates DecorationCoordinates(int piece) {
   }
 }
 
-static void Quad(const TextureTile& tile, const QuadCoordinates& c) {
+struct QuadColour {
+  float r, g, b;
+};
+
+// The colour is given between glBegin and glEnd, where it is a vertex
+// attribute: given between two quads it makes Mesa validate its whole state
+// again before the next one, even when it did not change. It stays the
+// current colour afterwards all the same.
+static void Quad(const TextureTile& tile, const QuadCoordinates& c, QuadColour colour) {
   float xs[4] = {tile.x, tile.x + tile.width, tile.x + tile.width, tile.x};
   float ys[4] = {tile.y, tile.y, tile.y + tile.height, tile.y + tile.height};
   glBegin(GL_QUADS);
+  glColor3f(colour.r, colour.g, colour.b);
   for (int i = 0; i < 4; ++i) {
     glTexCoord2f(c.s[i], c.t[i]);
     glVertex2f(xs[i], ys[i]);
@@ -118,32 +127,27 @@ void TextureTile::Draw(bool highlighted, bool folder) const {
   if (kind == TileImage) {
     glDisable(GL_BLEND);
     BindTexture2D(texture);
-    glColor3f(1, 1, 1);
     float s = width / textureWidth, t = height / textureHeight;
-    Quad(*this, {{0, s, s, 0}, {0, 0, t, t}});
+    Quad(*this, {{0, s, s, 0}, {0, 0, t, t}}, {1, 1, 1});
     return;
   }
   glEnable(GL_BLEND);
   if (kind == TileFolder) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor3f(1, 0.85f, 0);
     BindTexture2D(IconTextures[2]);
-    Quad(*this, {{0, 1, 1, 0}, {0, 0, 1, 1}});
+    Quad(*this, {{0, 1, 1, 0}, {0, 0, 1, 1}}, {1, 0.85f, 0});
     return;
   }
   bool border = kind > TileShadowBottomRight;
   int piece = border ? kind - 8 : kind;
+  QuadColour colour = {0, 0, 0};
   if (highlighted || border) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    if (folder)
-      glColor3f(1, 0.85f, 0);
-    else
-      glColor3f(1, 1, 1);
+    colour = folder ? QuadColour{1, 0.85f, 0} : QuadColour{1, 1, 1};
   } else {
     // Darkens what lies below by the texture's alpha.
     glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-    glColor3f(0, 0, 0);
   }
   BindTexture2D(border ? DiscTexture : ShadowTexture);
-  Quad(*this, DecorationCoordinates(piece));
+  Quad(*this, DecorationCoordinates(piece), colour);
 }

@@ -1,0 +1,193 @@
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <cmath>
+
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "images/TextureTile.h"
+#include "runtime/BackgroundJobs.h"
+#include "runtime/RuntimeValues.h"
+#include "runtime/SharedTextures.h"
+
+namespace {
+
+// Built-in images drawn as markers on thumbnails.
+constexpr int kFavoriteIcon = 20;
+constexpr int kTaggedIcon = 22;
+constexpr int kUntaggedIcon = 23;
+constexpr int kDistinctIcon = 24;
+
+// A turn smaller than this has arrived.
+constexpr float kRotationSettled = 0.0001f;
+
+void DrawPlaceholder(bool highlighted) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_TEXTURE_1D);
+  glDisable(GL_TEXTURE_2D);
+  const float h = static_cast<float>(g_runtime.ThumbSize / 2);
+  const float c = highlighted ? 1.0f : 0.5f;
+  const float lastCorner = highlighted ? 1.0f : 0.25f;
+  glBegin(GL_QUADS);
+  glColor4f(c, c, c, 0.25f);
+  glVertex2f(-h, -h);
+  glColor4f(c, c, c, 0.3f);
+  glVertex2f(h, -h);
+  glColor4f(c, c, c, 0.1f);
+  glVertex2f(h, h);
+  glColor4f(lastCorner, lastCorner, lastCorner, 0.05f);
+  glVertex2f(-h, h);
+  glEnd();
+}
+
+// The white veil over a highlighted picture: it lightens what lies below.
+void DrawVeil(int width, int height) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_TEXTURE_1D);
+  glDisable(GL_TEXTURE_2D);
+  glColor4f(1, 1, 1, 0.5f);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  glBegin(GL_QUADS);
+  glVertex2f(0, 0);
+  glVertex2f(w, 0);
+  glVertex2f(w, h);
+  glVertex2f(0, h);
+  glEnd();
+}
+
+void DrawMarker(int icon, float side) {
+  glBindTexture(GL_TEXTURE_2D, IconTextures[icon]);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(0, 0);
+  glTexCoord2f(1, 0);
+  glVertex2f(side, 0);
+  glTexCoord2f(1, 1);
+  glVertex2f(side, side);
+  glTexCoord2f(0, 1);
+  glVertex2f(0, side);
+  glEnd();
+}
+
+}  // namespace
+
+bool Image::Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
+                 bool highlight, float iconScale) {
+  float fittedWidth = 0, fittedHeight = 0;
+  FitScale(&fittedWidth, &fittedHeight, boxWidth, boxHeight);
+  const float thumbSide = static_cast<float>(g_runtime.ThumbSize);
+  const bool thumbBox = boxWidth == thumbSide && boxHeight == thumbSide;
+  bool changed = false;
+  if (fittedWidth > loadedWidth || fittedHeight > loadedHeight)
+    changed = TryLoading(fittedWidth, fittedHeight, thumbBox, mayLoad);
+  // A step decodes and may store the picture's size, so it waits for a frame
+  // that may load (the progress display repaints inside a running query).
+  if (loading && mayLoad) {
+    loading = LoadStep();
+    changed = true;
+  }
+  if (draw) {
+    const bool highlighted = (selected && showSelection && !plain) || highlight;
+    glPushMatrix();
+    glRotatef(rotation, 0, 0, 1);
+    DrawPicture(boxWidth, boxHeight, plain, highlighted);
+    glPopMatrix();
+    glPushMatrix();
+    if (thumbBox && !isFolder) DrawMarkers(boxWidth, boxHeight, iconScale);
+    glPopMatrix();
+  }
+  const float step = StepRotation();
+  return changed || std::fabs(step) > kRotationSettled;
+}
+
+// Called when the box asks for more pixels than are loaded; true when a load
+// was attempted.
+bool Image::TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, bool mayLoad) {
+  if (isFolder && loadedWidth != 0) return false;
+  const bool nothingLoaded = loadedWidth == 0 && loadedHeight == 0;
+  // A box of the other kind than the loaded source (thumbnail or file) asks
+  // for that source even at level 1.
+  const bool coarse = level > 1 || thumbBox != fromCache;
+  const bool larger = originalWidth > g_runtime.ThumbSize && originalHeight > g_runtime.ThumbSize;
+  const bool load = (coarse && mayLoad && (larger || nothingLoaded)) || (isFolder && thumbBox && mayLoad);
+  if (!load) return false;
+  const int previousWidth = loadedWidth, previousHeight = loadedHeight;
+  if (GetBackgroundJobCount() < g_runtime.ImageLoadChunk)
+    LoadImageData(static_cast<int>(fittedWidth), static_cast<int>(fittedHeight), thumbBox);
+  // Level 0 counts as fine: only a box of the other kind tries again.
+  if (loadedWidth == previousWidth && loadedHeight == previousHeight) level = 0;
+  return true;
+}
+
+void Image::DrawPicture(float boxWidth, float boxHeight, bool plain, bool highlighted) {
+  // A load that failed keeps its tiles but has no size to scale them by.
+  const bool hasSize = loadedWidth > 0 && loadedHeight > 0;
+  if (!hasSize || (!hasTextures && (!isFolder || !decorationsBuilt))) {
+    DrawPlaceholder(highlighted);
+    return;
+  }
+  const float scale = FitScale(nullptr, nullptr, boxWidth, boxHeight);
+  glScalef(scale, scale, scale);
+  glTranslatef(static_cast<float>(-(loadedWidth / 2)), static_cast<float>(-(loadedHeight / 2)), 0);
+  for (const std::unique_ptr<TextureTile>& tile : tiles) {
+    if (plain && tile->kind > TileShadowBottomRight) continue;
+    tile->Draw(highlighted, isFolder);
+  }
+  if (highlighted) DrawVeil(loadedWidth, loadedHeight);
+  lastDrawn = SDL_GetTicks();
+}
+
+// In the bottom-right corner of the unturned picture: the favourite star, then
+// to its left whether the picture carries tags of its own.
+void Image::DrawMarkers(float boxWidth, float boxHeight, float iconScale) {
+  float side = 16 / iconScale;
+  const float smallerSide = boxWidth < boxHeight ? boxWidth : boxHeight;
+  if (side > smallerSide / 3) side = smallerSide / 3;
+  float k = 1;
+  if (hasTextures && loadedWidth > 0 && loadedHeight > 0) {
+    const float scale = FitScale(nullptr, nullptr, boxWidth, boxHeight);
+    k = 1 / scale;
+    glScalef(scale, scale, scale);
+    const float longer = static_cast<float>(loadedWidth > loadedHeight ? loadedWidth : loadedHeight);
+    float width = 0, height = 0;
+    FitScale(&width, &height, longer, longer);
+    glTranslatef(width / 2 - k * side, height / 2 - k * side, 0);
+  } else {
+    const float corner = static_cast<float>(g_runtime.ThumbSize / 2) - side;
+    glTranslatef(corner, corner, 0);
+  }
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_1D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glColor4f(1, 1, 1, 0.8f);
+  // Inside the progress handler the library cannot be asked: the markers then
+  // show what was read before.
+  const std::vector<std::u16string> names = TheDB.InProgressHandler() ? tags : GetTags(false);
+  const float markerSide = k * side;
+  if (flags[FavoriteFlag]) {
+    DrawMarker(kFavoriteIcon, markerSide);
+    glTranslatef(-markerSide, 0, 0);
+  }
+  bool ownTags = false;
+  for (const std::u16string& name : names)
+    if (name.empty() || name[0] != u'.') ownTags = true;
+  DrawMarker(ownTags ? (flags[DistinctFlag] ? kDistinctIcon : kTaggedIcon) : kUntaggedIcon, markerSide);
+}
+
+// One step of the turn toward rotationTarget; returns the step.
+float Image::StepRotation() {
+  float step = rotateRate * (rotationTarget - rotation);
+  if (maxRotateStep > 0 && std::fabs(step) > maxRotateStep) step = std::copysign(maxRotateStep, step);
+  if (std::fabs(step) <= kRotationSettled) {
+    rotation = rotationTarget;
+    rotating = 0;
+  } else {
+    rotation += step;
+    rotating = 1.0f;
+  }
+  return step;
+}
