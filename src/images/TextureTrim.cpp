@@ -4,7 +4,7 @@
 #include "images/Image.h"
 #include "platform/ProcessMemory.h"
 #include "settings/Settings.h"
-#include "util/FileFunctions.h"
+#include "util/MemoryUsage.h"
 
 namespace {
 

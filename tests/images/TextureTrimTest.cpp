@@ -13,7 +13,7 @@
 #include "settings/Settings.h"
 #include "support/GlWindow.h"
 #include "support/TestFolder.h"
-#include "util/FileFunctions.h"
+#include "util/MemoryUsage.h"
 
 namespace {
 
