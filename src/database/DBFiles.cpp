@@ -1,6 +1,5 @@
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
-#include "database/LibraryOptions.h"
 #include "database/Transaction.h"
 #include "images/IPTCFile.h"
 #include "platform/PathText.h"
@@ -55,8 +54,10 @@ int DBInterface::AddFile(int path, DBFile& file) {
   Exec("update link_file_path set modified='%d' where name='%q' and file='%d' and path='%d' and "
        "modified<>'%d';",
        file.modified, name, id, path, file.modified);
+  // Word extraction follows its setting at once (the options dialog may switch
+  // it during a run); keyword import keeps the value the library was opened with.
   if (g_settings.GetInt(AutoExtractWords) != 0) IndexFileWords(id, file);
-  if (g_libraryOptions.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
+  if (options_.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
   transaction.Commit();
   return id;
 }
