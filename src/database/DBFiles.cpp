@@ -54,8 +54,9 @@ int DBInterface::AddFile(int path, DBFile& file) {
   Exec("update link_file_path set modified='%d' where name='%q' and file='%d' and path='%d' and "
        "modified<>'%d';",
        file.modified, name, id, path, file.modified);
-  // Word extraction follows its setting at once (the options dialog may switch
-  // it during a run); keyword import keeps the value the library was opened with.
+  // Word extraction is read live, as the shell reads it for a rehash, so one
+  // change of the setting applies to both at once; keyword import keeps the
+  // value the library was opened with.
   if (g_settings.GetInt(AutoExtractWords) != 0) IndexFileWords(id, file);
   if (options_.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
   transaction.Commit();
