@@ -12,8 +12,13 @@ DBFile::~DBFile() = default;
 
 int DBFile::GetId() { return GetIdIn(TheDB); }
 
+// An id found inside a transaction that later rolled back may name no row, or
+// soon another file's: it is asked again after any rollback.
 int DBFile::GetIdIn(DBInterface& db) {
-  if (id == 0) id = db.GetFileId(*this);
+  if (id == 0 || idGeneration != db.CacheGeneration()) {
+    id = db.GetFileId(*this);
+    idGeneration = db.CacheGeneration();
+  }
   return id;
 }
 

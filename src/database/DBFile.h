@@ -39,6 +39,7 @@ class DBFile {
   int modified = 0;  // last write, seconds since 1970, as the view met it
   int added = 0;     // 0 = not read yet
   int id = 0;        // 0 = not looked up yet
+  int idGeneration = 0;  // DBInterface::CacheGeneration when id was found
   bool inView = false;    // shown through a search or a user view
   bool userView = false;  // ... and that is a user view
   std::u16string path;

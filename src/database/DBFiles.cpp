@@ -1,6 +1,5 @@
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
-#include "database/LibraryOptions.h"
 #include "database/Transaction.h"
 #include "metadata/IPTCFile.h"
 #include "platform/PathText.h"
@@ -55,8 +54,11 @@ int DBInterface::AddFile(int path, DBFile& file) {
   Exec("update link_file_path set modified='%d' where name='%q' and file='%d' and path='%d' and "
        "modified<>'%d';",
        file.modified, name, id, path, file.modified);
+  // Word extraction is read live, as the shell reads it for a rehash, so one
+  // change of the setting applies to both at once; keyword import keeps the
+  // value the library was opened with.
   if (g_settings.GetInt(AutoExtractWords) != 0) IndexFileWords(id, file);
-  if (g_libraryOptions.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
+  if (options_.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
   transaction.Commit();
   return id;
 }

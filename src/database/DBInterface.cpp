@@ -46,16 +46,32 @@ void DBInterface::OpenFile(const std::u16string& path) {
 void DBInterface::OpenConnection(const std::u16string& path) {
   CloseConnection();
   // Path ids and the tag lists belong to the file they were read from.
-  pathCache_ = PathCache();
-  topTags_.clear();
-  connectedTags_.clear();
-  recentTags_.clear();
+  ForgetCachedRows();
+  options_ = LibraryOptions();
   databasePath_ = path;
   // SQLite hands back a handle even when opening fails; it must be closed.
   if (sqlite3_open16(databasePath_.c_str(), &connection_) != SQLITE_OK) {
     CloseConnection();
     throw CExp("sqlite3_open fails");
   }
+  // Called for every rollback, the scoped one as much as one SQLite made by
+  // itself after an error (a full disk, RAISE(ROLLBACK) in a trigger).
+  sqlite3_rollback_hook(connection_, RollbackThunk, this);
+}
+
+void DBInterface::ForgetCachedRows() {
+  pathCache_ = PathCache();
+  topTags_.clear();
+  connectedTags_.clear();
+  recentTags_.clear();
+}
+
+// Runs inside SQLite, which forbids using the connection here; only the
+// program's own caches are touched.
+void DBInterface::RollbackThunk(void* self) {
+  DBInterface* db = static_cast<DBInterface*>(self);
+  db->ForgetCachedRows();
+  ++db->cacheGeneration_;
 }
 
 // A query started from inside the progress handler would run in the middle of

@@ -13,6 +13,7 @@
 #include "database/DBClock.h"
 #include "database/DBRows.h"
 #include "database/DBTable.h"
+#include "database/LibraryOptions.h"
 #include "database/OpenSession.h"
 #include "database/SearchTypes.h"
 #include "database/TagCount.h"
@@ -60,7 +61,8 @@ class DBInterface : public DBBase {
   // the library reads later and creates the schema. "sqlite3_open fails" as
   // CExp when SQLite cannot open it; a DBExp when the file is no database.
   void Open();
-  // The same on a given file, without reading any setting.
+  // The same on a given file, without reading any setting: the library
+  // options start from their defaults, whatever an earlier file had.
   void OpenFile(const std::u16string& path);
   bool IsOpen() const { return connection_ != nullptr; }
   const std::u16string& DatabasePath() const { return databasePath_; }
@@ -102,6 +104,15 @@ class DBInterface : public DBBase {
   bool InProgressHandler() const { return inProgressHandler_; }
 
   void SetClock(DBClock clock) { clock_ = std::move(clock); }
+
+  // Counts the transactions that ended without their commit, each of which
+  // dropped every cache of library rows. An id remembered outside the library
+  // (DBFile::id) is good only while the count it was found under holds.
+  int CacheGeneration() const { return cacheGeneration_; }
+
+  // The settings this connection reads on every file it indexes.
+  const LibraryOptions& Options() const { return options_; }
+  void SetOptions(const LibraryOptions& options) { options_ = options; }
 
   // Paths: folders ("/" separated, the root folder being the top row of empty
   // name), stored searches and user views ("\" separated, virtual rows).
@@ -224,6 +235,10 @@ class DBInterface : public DBBase {
 
  private:
   void OpenConnection(const std::u16string& path);
+  // Rows made inside a transaction that rolled back are gone, and SQLite hands
+  // their ids to the next rows it makes: nothing read since may be kept.
+  void ForgetCachedRows();
+  static void RollbackThunk(void* self);
   void CreateSchema();
   void ExecStatement(const char* statement);
   DBTable TableOf(const char* statement);
@@ -250,6 +265,7 @@ class DBInterface : public DBBase {
   void MoveLink(const std::string& name, int from, int to, int path, int modified);
 
   DBClock clock_;
+  LibraryOptions options_;
   std::vector<OpenSession> openSessions_;
   std::vector<TagCount> topTags_;
   std::vector<std::u16string> connectedTags_;
@@ -257,6 +273,7 @@ class DBInterface : public DBBase {
   ProgressCallback progressCallback_ = nullptr;
   void* progressArgument_ = nullptr;
   bool inProgressHandler_ = false;
+  int cacheGeneration_ = 0;
 };
 
 // The one library of the program, opened by the main screen.

@@ -68,6 +68,7 @@ void DBInterface::RehashFile(int oldId, DBFile& file, bool reindex) {
   for (OpenSession& session : openSessions_)
     if (session.fileId == oldId) session.fileId = newId;
   file.id = newId;
+  file.idGeneration = cacheGeneration_;
   file.hash = digest;
   file.modified = modified;
 }

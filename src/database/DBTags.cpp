@@ -2,6 +2,7 @@
 
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
+#include "platform/TextCodec.h"
 #include "util/Split.h"
 #include "util/TextConversion.h"
 
@@ -19,19 +20,9 @@ std::u16string CutBlanks(const std::u16string& text) {
 std::u16string LowerCase(const std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    c = static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
-    if (c >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
+  for (size_t i = 0; i < text.size();) {
+    const wint_t c = static_cast<wint_t>(NextCodePoint(text, i));
+    AppendUtf16(out, static_cast<char32_t>(std::towlower(c)));
   }
   return out;
 }

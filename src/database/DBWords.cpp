@@ -1,6 +1,5 @@
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
-#include "database/LibraryOptions.h"
 #include "metadata/IPTCFile.h"
 #include "util/NameToWords.h"
 #include "util/Split.h"
@@ -9,9 +8,9 @@
 namespace {
 
 // Both limits included, compared unsigned: a negative limit is a huge one.
-bool WithinWordLimits(size_t length) {
-  return length >= static_cast<unsigned>(g_libraryOptions.minWordLength) &&
-         length <= static_cast<unsigned>(g_libraryOptions.maxWordLength);
+bool WithinWordLimits(size_t length, const LibraryOptions& options) {
+  return length >= static_cast<unsigned>(options.minWordLength) &&
+         length <= static_cast<unsigned>(options.maxWordLength);
 }
 
 }  // namespace
@@ -19,7 +18,7 @@ bool WithinWordLimits(size_t length) {
 int DBInterface::AddWords(int file, const std::u16string& text, bool cutExtension) {
   int count = 0;
   for (const std::u16string& word : Split(NameToWords(text, false, cutExtension), u' ')) {
-    if (!WithinWordLimits(word.size())) continue;
+    if (!WithinWordLimits(word.size(), options_)) continue;
     ++count;
     const std::string utf8 = Utf16ToUtf8(word);
     Exec("insert or ignore into word (name) values ('%q')", utf8);

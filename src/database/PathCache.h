@@ -1,7 +1,8 @@
 #pragma once
 // Every path text met during the run with its row id, so that neither
 // direction of the path look-up asks the database twice. Entries are only
-// ever appended: path rows never change, so an entry never goes stale. The two
+// ever appended: committed path rows never change, and the library drops the
+// whole cache when a transaction rolls back rows it may hold. The two
 // hash indexes point at the first matching entry, which is what a walk of the
 // list in insertion order would find.
 

@@ -3,7 +3,8 @@
 // the scope calls Commit(). Inside a transaction that is already open the
 // scope joins it and leaves its end to the owner. A scope left without its
 // commit (an exception, an early return) rolls the transaction back, so the
-// next "begin" of the program always works.
+// next "begin" of the program always works; the library then forgets every row
+// it cached meanwhile (DBInterface::CacheGeneration).
 
 class DBInterface;
 

@@ -84,6 +84,14 @@ bool PNGLoader::ReadRow(unsigned char* buffer) {
 void PNGLoader::ReadHeader() {
   png_init_io(readStruct_, file_);
   png_set_sig_bytes(readStruct_, 8);
+  // Texts, calibration and suggested palettes are never shown. libpng would
+  // allocate and clear whatever length such a chunk claims (up to 2 GiB) before
+  // finding the file too short; skipped, a chunk costs only the bytes it has.
+  static const png_byte kUnusedChunks[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
+                                           'i', 'T', 'X', 't', '\0', 'p', 'C', 'A', 'L', '\0',
+                                           's', 'C', 'A', 'L', '\0', 's', 'P', 'L', 'T', '\0'};
+  png_set_keep_unknown_chunks(readStruct_, PNG_HANDLE_CHUNK_NEVER, kUnusedChunks,
+                              sizeof kUnusedChunks / 5);
   png_read_info(readStruct_, infoStruct_);
   const int colorType = png_get_color_type(readStruct_, infoStruct_);
   const int bitDepth = png_get_bit_depth(readStruct_, infoStruct_);

@@ -1,24 +1,21 @@
 #include "images/ThumbCacheItem.h"
 
 #include "images/ThumbCache.h"
-#include "platform/FileSystem.h"
-#include "platform/TemporaryFile.h"
 #include "runtime/RuntimeValues.h"
 #include "util/Exceptions.h"
 #include "util/PathConversion.h"
 
 ThumbCacheItem::ThumbCacheItem(const std::u16string& path, int width, int height, int components)
     : height_(height) {
-  if (WidePathToUtf8(path, &path_)) {
-    file_ = CreateUniqueFileStream(path_ + kThumbCacheTemporaryInfix, kThumbCacheTemporarySuffix,
-                                   &temporaryPath_);
-  }
-  if (!file_) throw CWarningExp("ThumbCacheItem fails");
+  std::string target;
+  if (!WidePathToUtf8(path, &target) ||
+      !rewrite_.BeginUnique(target, target + kThumbCacheTemporaryInfix, kThumbCacheTemporarySuffix))
+    throw CWarningExp("ThumbCacheItem fails");
 
   compressor_.err = InitJpegErrors(&errors_);
   compressing_ = CallJpeg(&errors_, [&] {
     jpeg_create_compress(&compressor_);
-    jpeg_stdio_dest(&compressor_, file_);
+    jpeg_stdio_dest(&compressor_, rewrite_.Stream());
     compressor_.image_width = static_cast<JDIMENSION>(width);
     compressor_.image_height = static_cast<JDIMENSION>(height);
     compressor_.input_components = components;
@@ -40,9 +37,9 @@ ThumbCacheItem::~ThumbCacheItem() {
     }
   }
   DestroyCompressor();
-  // A close that fails may have lost the end of the file.
-  complete = CloseFile() && complete;
-  if (!complete || !RenameReplacing(temporaryPath_, path_)) DeleteRegularFile(temporaryPath_);
+  // An entry is an ordinary file of the user's, like the pictures it shows;
+  // an unfinished one is removed with the rewrite.
+  if (complete) rewrite_.Commit(OrdinaryFileMode());
 }
 
 bool ThumbCacheItem::WriteRow(const unsigned char* row) {
@@ -64,8 +61,7 @@ bool ThumbCacheItem::WriteRow(const unsigned char* row) {
 
 void ThumbCacheItem::Fail(const char* message) {
   DestroyCompressor();
-  CloseFile();
-  DeleteRegularFile(temporaryPath_);
+  rewrite_.Abort();
   throw CWarningExp(message);
 }
 
@@ -73,11 +69,4 @@ void ThumbCacheItem::DestroyCompressor() {
   // Harmless on an object a fatal error left half-built, or destroyed already.
   jpeg_destroy_compress(&compressor_);
   compressing_ = false;
-}
-
-bool ThumbCacheItem::CloseFile() {
-  if (!file_) return false;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  return closed;
 }

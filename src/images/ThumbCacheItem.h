@@ -4,9 +4,10 @@
 // ThumbCacheQuality (RGB for 3-component rows, greyscale for 1).
 //
 // The JPEG is written under a temporary name of this writer's own and renamed
-// to the entry's name only once it is complete and closed, so an entry name
-// never shows a half-written file, not even to another running instance. A
-// writer destroyed before its last row leaves nothing behind.
+// to the entry's name only once it is complete, closed and synced, so an entry
+// name never shows a half-written file, not even to another running instance.
+// A finished entry has an ordinary file's mode (0666 less the umask). A writer
+// destroyed before its last row leaves nothing behind.
 //
 // Failures are CWarningExp: "ThumbCacheItem fails" (cannot create the file),
 // "ThumbCacheItem fails (error_exit)" (libjpeg refused the parameters or could
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "images/JpegErrors.h"
+#include "platform/FileRewrite.h"
 
 class ThumbCacheItem {
  public:
@@ -34,11 +36,8 @@ class ThumbCacheItem {
  private:
   [[noreturn]] void Fail(const char* message);
   void DestroyCompressor();
-  bool CloseFile();
 
-  std::string path_;
-  std::string temporaryPath_;
-  FILE* file_ = nullptr;
+  FileRewrite rewrite_;
   JpegErrors errors_;
   jpeg_compress_struct compressor_{};
   bool compressing_ = false;  // the compressor exists and has not failed

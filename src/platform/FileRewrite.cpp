@@ -69,6 +69,26 @@ bool MayRewriteFile(const std::string& path) {
   return (st.st_mode & S_IWUSR) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
+mode_t OrdinaryFileMode() {
+  // umask can only be read by setting it; /proc reads it without that race.
+  mode_t mask = 022;
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value;
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &value) == 1) {
+        mask = static_cast<mode_t>(value);
+        break;
+      }
+    }
+    std::fclose(status);
+  } else {
+    mask = umask(022);
+    umask(mask);
+  }
+  return 0666 & ~mask;
+}
+
 FileRewrite::~FileRewrite() { Abort(); }
 
 bool FileRewrite::Begin(const std::string& target, const std::string& tempSuffix) {
@@ -79,6 +99,20 @@ bool FileRewrite::Begin(const std::string& target, const std::string& tempSuffix
   // through it) keeps a link or hard link of that name from redirecting the write.
   unlink(temp_.c_str());
   fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  return OpenStream();
+}
+
+bool FileRewrite::BeginUnique(const std::string& target, const std::string& tempPrefix,
+                              const std::string& tempSuffix) {
+  Abort();
+  target_ = target;
+  std::string pattern = tempPrefix + "XXXXXX" + tempSuffix;
+  fd_ = mkostemps(&pattern[0], static_cast<int>(tempSuffix.size()), O_CLOEXEC);
+  temp_ = pattern;
+  return OpenStream();
+}
+
+bool FileRewrite::OpenStream() {
   if (fd_ < 0) {
     temp_.clear();
     return false;
@@ -93,21 +127,22 @@ bool FileRewrite::Begin(const std::string& target, const std::string& tempSuffix
   return true;
 }
 
-FileRewrite::Result FileRewrite::Commit() {
+FileRewrite::Result FileRewrite::Commit(mode_t mode) {
   if (!stream_) return Result::WriteFailed;
   bool ok = fflush(stream_) == 0 && !ferror(stream_);
   if (fclose(stream_) != 0) ok = false;
   stream_ = nullptr;
-  struct stat original;
-  if (ok) ok = stat(target_.c_str(), &original) == 0;
-  if (ok) {
+  if (ok && mode == kTargetMode) {
+    struct stat original;
+    ok = stat(target_.c_str(), &original) == 0;
     // Owner and group where permitted (only root may give a file away; a
     // member may still set the group), then the mode, which a change of owner
     // may have cleared bits of.
-    if (fchown(fd_, original.st_uid, original.st_gid) != 0)
+    if (ok && fchown(fd_, original.st_uid, original.st_gid) != 0)
       (void)fchown(fd_, static_cast<uid_t>(-1), original.st_gid);
-    ok = fchmod(fd_, original.st_mode & 07777) == 0;
+    mode = original.st_mode & 07777;
   }
+  if (ok) ok = fchmod(fd_, mode) == 0;
   if (ok) ok = fsync(fd_) == 0;
   if (close(fd_) != 0) ok = false;
   fd_ = -1;
@@ -120,6 +155,7 @@ FileRewrite::Result FileRewrite::Commit() {
     return Result::RenameFailed;
   }
   temp_.clear();
+  // The rename itself must reach the disk too.
   SyncFolder(FolderOfPath(target_));
   return Result::Done;
 }

@@ -2,44 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/TextCodec.h"
 #include "platform/WideText.h"
 
 namespace {
 
 const char kFirstLine[] = "Lumisto registry 1";
-
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above 10FFFF.
-bool IsValidUtf8(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char b0 = static_cast<unsigned char>(s[i]);
-    size_t length;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-      length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      length = 3;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      length = 4;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + length > s.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char b = static_cast<unsigned char>(s[i + k]);
-      if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 bool HasControlCharacter(const std::string& s) {
   for (char c : s)
@@ -48,7 +16,7 @@ bool HasControlCharacter(const std::string& s) {
 }
 
 // What may stand in a name or between quotes: one line of well-formed text.
-bool IsWritableText(const std::string& s) { return IsValidUtf8(s) && !HasControlCharacter(s); }
+bool IsWritableText(const std::string& s) { return IsWellFormedUtf8(s) && !HasControlCharacter(s); }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

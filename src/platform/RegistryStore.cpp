@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "platform/DescriptorIo.h"
@@ -69,24 +70,13 @@ std::string RegistryFilePath(RegistryRoot root) {
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& content) {
   // The temporary name is unique to the process; one left by a process that
-  // died with the same id is simply overwritten. O_NOFOLLOW: never write
-  // through a link someone placed there.
-  const std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return false;
-  bool ok = true;
+  // died with the same id is removed first.
+  FileRewrite rewrite;
+  if (!rewrite.Begin(path, "." + std::to_string(getpid()) + ".tmp")) return false;
   struct stat old;
-  if (stat(path.c_str(), &old) == 0) ok = fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, content.data(), content.size()) && fsync(fd) == 0;
-  if (close(fd) != 0) ok = false;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself must reach the disk too.
-  SyncFolder(FolderOfPath(path));
-  return true;
+  const mode_t mode = stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : OrdinaryFileMode();
+  return std::fwrite(content.data(), 1, content.size(), rewrite.Stream()) == content.size() &&
+         rewrite.Commit(mode) == FileRewrite::Result::Done;
 }
 
 bool RegistryGetValue(RegistryRoot root, const std::string& key, const std::string& name,

@@ -2,18 +2,7 @@
 
 #include <cwctype>
 
-namespace {
-
-// Decodes the code point at i (a lone surrogate stands for itself) and advances i.
-char32_t NextCodePoint(const std::u16string& s, size_t& i) {
-  char32_t c = s[i++];
-  if (c >= 0xD800 && c <= 0xDBFF && i < s.size() && s[i] >= 0xDC00 && s[i] <= 0xDFFF) {
-    c = 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
-  }
-  return c;
-}
-
-}  // namespace
+#include "platform/TextCodec.h"
 
 std::u16string AsciiLower(std::u16string text) {
   for (char16_t& c : text) c = AsciiToLower(c);

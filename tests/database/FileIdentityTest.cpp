@@ -142,7 +142,9 @@ TEST_F(IdentityTest, NewLinkTurnsKeywordsIntoTagsWhenSyncIsOn) {
   std::u16string without = Utf8ToUtf16(MakeIptcJpeg(folder, "nosync.jpg", IptcDataset(2, 25, "lake")));
   SetTime(withSync, kTime);
   SetTime(without, kTime);
-  g_libraryOptions.syncIptc = 1;
+  LibraryOptions options = db.Options();
+  options.syncIptc = 1;
+  db.SetOptions(options);
   int id = db.GetFileId(*Record(withSync, kTime));
   EXPECT_EQ(db.GetFileTags(id), (Names{u"Harbour", u"sea"}));
   EXPECT_EQ(db.QueryInt("select lastused from tag where name='sea'"), clock.now);
@@ -150,7 +152,8 @@ TEST_F(IdentityTest, NewLinkTurnsKeywordsIntoTagsWhenSyncIsOn) {
   db.RemoveTags(id, {u"sea"});
   db.GetFileId(*Record(withSync, kTime));
   EXPECT_EQ(db.GetFileTags(id), Names{u"Harbour"});
-  g_libraryOptions.syncIptc = 0;
+  options.syncIptc = 0;
+  db.SetOptions(options);
   EXPECT_TRUE(db.GetFileTags(db.GetFileId(*Record(without, kTime))).empty());
 }
 

@@ -4,23 +4,19 @@
 
 #include <fstream>
 
-#include "database/LibraryOptions.h"
 #include "settings/Settings.h"
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 IdentityTest::IdentityTest()
-    : savedAutoExtract_(g_settings.GetInt(AutoExtractWords)),
-      savedSyncIptc_(g_libraryOptions.syncIptc) {
+    : savedAutoExtract_(g_settings.GetInt(AutoExtractWords)) {
   db.OpenFile(folder.WideFile("library.db"));
   clock.Install(db);
   SetAutoExtractWords(0);
-  g_libraryOptions.syncIptc = 0;
 }
 
 IdentityTest::~IdentityTest() {
   SetAutoExtractWords(savedAutoExtract_);
-  g_libraryOptions.syncIptc = savedSyncIptc_;
   db.SetClock(DBClock::System());
 }
 

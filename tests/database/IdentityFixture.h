@@ -40,5 +40,4 @@ class IdentityTest : public ::testing::Test {
 
  private:
   int savedAutoExtract_;
-  int savedSyncIptc_;
 };

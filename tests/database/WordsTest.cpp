@@ -11,14 +11,7 @@ namespace {
 
 using Names = std::vector<std::u16string>;
 
-class WordsTest : public LibraryTest {
- protected:
-  WordsTest() : saved_(g_libraryOptions) {}
-  ~WordsTest() override { g_libraryOptions = saved_; }
-
- private:
-  LibraryOptions saved_;
-};
+using WordsTest = LibraryTest;
 
 }  // namespace
 
@@ -43,8 +36,10 @@ TEST_F(WordsTest, WordsWithinTheLimitsAreIndexedAndCounted) {
   int file = 0;
   for (const Case& c : cases) {
     ++file;
-    g_libraryOptions.minWordLength = c.minLength;
-    g_libraryOptions.maxWordLength = c.maxLength;
+    LibraryOptions options;
+    options.minWordLength = c.minLength;
+    options.maxWordLength = c.maxLength;
+    db.SetOptions(options);
     EXPECT_EQ(db.AddWords(file, c.text, c.cut), c.count) << Utf16ToUtf8(c.text);
     EXPECT_EQ(WordsOfFile(db, file), c.words) << Utf16ToUtf8(c.text);
   }

@@ -8,18 +8,18 @@
 
 ImageLibraryTest::ImageLibraryTest()
     : savedSync_(g_settings.GetInt(SyncIPTC)),
-      savedAutoExtract_(g_settings.GetInt(AutoExtractWords)),
-      savedLibrarySync_(g_libraryOptions.syncIptc) {
+      savedAutoExtract_(g_settings.GetInt(AutoExtractWords)) {
   db.OpenFile(folder.WideFile("library.db"));
   g_settings.SetInt(SyncIPTC, 1);
   g_settings.SetInt(AutoExtractWords, 0);
-  g_libraryOptions.syncIptc = 1;
+  LibraryOptions options = db.Options();
+  options.syncIptc = 1;
+  db.SetOptions(options);
 }
 
 ImageLibraryTest::~ImageLibraryTest() {
   g_settings.SetInt(SyncIPTC, savedSync_);
   g_settings.SetInt(AutoExtractWords, savedAutoExtract_);
-  g_libraryOptions.syncIptc = savedLibrarySync_;
 }
 
 std::u16string ImageLibraryTest::Jpeg(const std::string& name, int width) const {

@@ -27,7 +27,7 @@ class ImageLibraryTest : public ::testing::Test {
   static std::unique_ptr<Image> Show(const std::u16string& path, const std::u16string& view = u"");
 
   int Rows(const char* table);
-  int FolderId() { return db.GetPathId(Folder(), false, false); }
+  int FolderId() { return db.GetPathId(Folder(), kNotVirtual, kNotUserView); }
   std::u16string Folder() const;
 
   TestFolder folder;
@@ -37,5 +37,4 @@ class ImageLibraryTest : public ::testing::Test {
  private:
   int savedSync_;
   int savedAutoExtract_;
-  int savedLibrarySync_;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -20,6 +21,22 @@ std::string JpegBytes(const TestFolder& folder) {
 std::string PngBytes(const TestFolder& folder) {
   WritePng(folder.File("source.png"), PngFixture(32, 32));
   return ReadFileBytes(folder.File("source.png"));
+}
+
+// The signature and header of a real file, then a chunk of the given type
+// that claims almost 1 GiB and holds 16 bytes: 57 bytes in all.
+std::string HugeChunkPng(const std::string& png, const char* type) {
+  const unsigned char length[4] = {0x3F, 0xFF, 0xFF, 0xF0};
+  return png.substr(0, 33) + std::string(reinterpret_cast<const char*>(length), 4) + type +
+         std::string("Comment\0abcdefgh", 16);
+}
+
+const char* const kUnusedPngChunks[] = {"tEXt", "zTXt", "iTXt", "pCAL", "sCAL", "sPLT"};
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 std::string Garbage() {
@@ -51,6 +68,10 @@ TEST(MalformedPictures, FailThePictureWithTheDecodersMessage) {
        "JPEGLoader fails (error_exit)"},
       {"signature-cut.png", [&](const std::string& n) { folder.Write(n, png.substr(0, 5)); },
        "PNGLoader fails (header)"},
+      {"huge-text.png", [&](const std::string& n) { folder.Write(n, HugeChunkPng(png, "tEXt")); },
+       "PNGLoader fails (epic)"},
+      {"huge-palette.png", [&](const std::string& n) { folder.Write(n, HugeChunkPng(png, "sPLT")); },
+       "PNGLoader fails (epic)"},
       {"header-cut.png", [&](const std::string& n) { folder.Write(n, png.substr(0, 20)); },
        "PNGLoader fails (epic)"},
       {"missing.jpg", [](const std::string&) {}, "JPEGLoader fails"},
@@ -73,6 +94,19 @@ TEST(MalformedPictures, FailThePictureWithTheDecodersMessage) {
     EXPECT_EQ(message, c.message) << c.name;
     EXPECT_EQ(OpenFileCount(), before) << c.name;
   }
+}
+
+// The decoder shows none of these chunks, so what one claims to hold is
+// never allocated: a short file costs no more than its bytes.
+TEST(MalformedPictures, ChunkClaimingAGigabyteTakesNoMemory) {
+  TestFolder folder;
+  const std::string png = PngBytes(folder);
+  const long before = PeakResidentKilobytes();
+  for (const char* type : kUnusedPngChunks) {
+    const std::string path = folder.Write(std::string("huge-") + type + ".png", HugeChunkPng(png, type));
+    EXPECT_THROW(CreateLoader(Utf8ToUtf16(path), 1, false), CWarningExp) << type;
+  }
+  EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 
 // A wide path that is not valid UTF-16 cannot name a file; converting it

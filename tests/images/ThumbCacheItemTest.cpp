@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -113,6 +114,28 @@ TEST(ThumbCacheItem, AWriterEndedEarlyLeavesNothing) {
     for (int y = 0; y < 10; ++y) ASSERT_TRUE(item.WriteRow(row.data()));
   }
   EXPECT_TRUE(FolderContents(folder).empty());
+}
+
+// A finished entry is an ordinary file, whatever its temporary was made with.
+TEST(ThumbCacheItem, AFinishedEntryHasAnOrdinaryFilesMode) {
+  struct Case {
+    mode_t umask, mode;
+  } cases[] = {{022, 0644}, {027, 0640}, {002, 0664}, {077, 0600}};
+  for (const Case& c : cases) {
+    TestFolder folder;
+    const mode_t saved = umask(c.umask);
+    const std::string entry = folder.File("00000009.jpg");
+    {
+      ThumbCacheItem item(Utf8ToUtf16(entry), 8, 2, 1);
+      std::vector<unsigned char> row(8, 128);
+      for (int y = 0; y < 2; ++y) item.WriteRow(row.data());
+    }
+    umask(saved);
+    struct stat st {};
+    ASSERT_EQ(stat(entry.c_str(), &st), 0) << std::oct << c.umask;
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct << c.umask;
+    EXPECT_EQ(FolderContents(folder), std::vector<std::string>{"00000009.jpg"});
+  }
 }
 
 TEST(ThumbCacheItem, RefusedParametersLeaveNothing) {

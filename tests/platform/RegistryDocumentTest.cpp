@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RegistryDocument.h"
+#include "support/IllFormedUtf8.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ TEST(RegistryDocument, ReadsEachValueForm) {
     EXPECT_EQ(value.isText, c.expected.isText) << c.line;
     EXPECT_EQ(value.text, c.expected.text) << c.line;
     EXPECT_EQ(value.bytes, c.expected.bytes) << c.line;
+  }
+}
+
+TEST(RegistryDocument, RefusesEveryIllFormedUtf8Text) {
+  for (const IllFormedUtf8& c : IllFormedUtf8Cases()) {
+    RegistryDocument document;
+    EXPECT_FALSE(document.Set("K" + c.bytes, "V", Text("x"))) << c.what;
+    EXPECT_FALSE(document.Set("K", "V" + c.bytes, Text("x"))) << c.what;
+    EXPECT_FALSE(document.Set("K", "V", Text("x" + c.bytes))) << c.what;
+    EXPECT_EQ(document.Serialize(), "Lumisto registry 1\n") << c.what;
+    RegistryValue value;
+    EXPECT_FALSE(RegistryDocument::Parse("[K]\n\"V\"=\"x" + c.bytes + "\"\n").Find("K", "V", &value))
+        << c.what;
   }
 }
 

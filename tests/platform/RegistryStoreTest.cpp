@@ -164,6 +164,17 @@ TEST(RegistryStore, AProcessKilledWhileWritingLeavesThePreviousFileWhole) {
   EXPECT_EQ(ReadFileBytes(xdg.UserRegistry()), std::string(kOldFile) + "\"Next\"=\"new\"\n");
 }
 
+TEST(RegistryStore, ANewFileHasAnOrdinaryFilesMode) {
+  FreshXdgFolders xdg;
+  const mode_t saved = umask(027);
+  const bool written = RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("1"));
+  umask(saved);
+  ASSERT_TRUE(written);
+  FileStatus status;
+  ASSERT_TRUE(StatPath(xdg.UserRegistry(), &status));
+  EXPECT_EQ(status.mode & 0777, 0640u);
+}
+
 TEST(RegistryStore, ReplacingKeepsTheFilesMode) {
   FreshXdgFolders xdg;
   ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("1")));

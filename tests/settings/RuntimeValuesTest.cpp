@@ -1,52 +1,75 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 
 namespace {
 
-// Sets int settings of the global table for one test and puts them back.
-class GlobalInts {
+// Changes settings of the global table for one test and puts them back.
+class GlobalSettings {
  public:
-  GlobalInts(std::initializer_list<std::pair<SettingId, int>> values) {
-    for (const auto& [id, value] : values) {
-      saved_.emplace_back(id, g_settings.GetInt(id));
-      g_settings.SetInt(id, value);
-    }
+  GlobalSettings() = default;
+  GlobalSettings(std::initializer_list<std::pair<SettingId, int>> values) {
+    for (const auto& [id, value] : values) Int(id, value);
   }
-  ~GlobalInts() {
-    for (const auto& [id, value] : saved_) g_settings.SetInt(id, value);
+  ~GlobalSettings() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) g_settings.Find(it->id) = *it;
   }
+  void Int(SettingId id, int value) { Keep(id).intValue = value; }
+  void Double(SettingId id, double value) { Keep(id).doubleValue = value; }
+  void Text(SettingId id, const std::u16string& value) { Keep(id).text = value; }
 
  private:
-  std::vector<std::pair<SettingId, int>> saved_;
+  Setting& Keep(SettingId id) {
+    saved_.push_back(g_settings.Find(id));
+    return g_settings.Find(id);
+  }
+  std::vector<Setting> saved_;
 };
 
 }  // namespace
 
+// Every setting gets a value of its own, so that a copy from the wrong
+// setting shows.
 TEST(RuntimeValues, CopiesTheSettingsTheDrawingAndLoadingRead) {
-  GlobalInts ints({{ThumbSize, 150}, {BigThumbSize, 300}, {MaxTextureSize, 1024},
-                   {ThumbCacheSize, 7}, {FilmStripRows, 2}, {UseSpiral, 1}});
-  ApplyRuntimeValues();
-  EXPECT_EQ(g_runtime.ThumbSize, 150);
-  EXPECT_EQ(g_runtime.BigThumbSize, 300);
-  EXPECT_EQ(g_runtime.EffectiveMaxTextureSize, 1024);
-  EXPECT_EQ(g_runtime.ThumbCacheSize, 7);
-  EXPECT_EQ(g_runtime.FilmStripRows, 2);
-  EXPECT_EQ(g_runtime.UseSpiral, 1);
-  EXPECT_EQ(g_runtime.ShadowSize, g_settings.GetDouble(ShadowSize));
-  EXPECT_EQ(g_runtime.BorderSize, g_settings.GetDouble(BorderSize));
-  EXPECT_EQ(g_runtime.FadeSpeed, g_settings.GetDouble(FadeSpeed));
-  EXPECT_EQ(g_runtime.FilmStripPosition, g_settings.GetDouble(FilmStripPosition));
-  EXPECT_EQ(g_runtime.ThumbCachePath, g_settings.GetString(ThumbCacheLocation));
-  const std::pair<int RuntimeValues::*, SettingId> plain[] = {
-      {&RuntimeValues::BorderAlpha, BorderAlpha},         {&RuntimeValues::ImageLoadChunk, ImageLoadChunk},
-      {&RuntimeValues::Responsivity, Responsivity},       {&RuntimeValues::HighQuality, HighQuality},
-      {&RuntimeValues::KeepAccurateLogs, KeepAccurateLogs}, {&RuntimeValues::UseFuzzyMatching, UseFuzzyMatching},
-      {&RuntimeValues::UseThumbCache, UseThumbCache},     {&RuntimeValues::ShowDirectories, ShowDirectories},
-      {&RuntimeValues::ThumbCacheQuality, ThumbCacheQuality}, {&RuntimeValues::ToolbarIconSize, ToolbarIconSize},
+  const std::pair<int RuntimeValues::*, SettingId> ints[] = {
+      {&RuntimeValues::ThumbSize, ThumbSize},
+      {&RuntimeValues::BigThumbSize, BigThumbSize},
+      {&RuntimeValues::EffectiveMaxTextureSize, MaxTextureSize},
+      {&RuntimeValues::BorderAlpha, BorderAlpha},
+      {&RuntimeValues::ImageLoadChunk, ImageLoadChunk},
+      {&RuntimeValues::Responsivity, Responsivity},
+      {&RuntimeValues::HighQuality, HighQuality},
+      {&RuntimeValues::KeepAccurateLogs, KeepAccurateLogs},
+      {&RuntimeValues::UseFuzzyMatching, UseFuzzyMatching},
+      {&RuntimeValues::UseThumbCache, UseThumbCache},
+      {&RuntimeValues::ShowDirectories, ShowDirectories},
+      {&RuntimeValues::UseSpiral, UseSpiral},
+      {&RuntimeValues::FilmStripRows, FilmStripRows},
+      {&RuntimeValues::ThumbCacheQuality, ThumbCacheQuality},
+      {&RuntimeValues::ThumbCacheSize, ThumbCacheSize},
+      {&RuntimeValues::ToolbarIconSize, ToolbarIconSize},
   };
-  for (const auto& [field, id] : plain) EXPECT_EQ(g_runtime.*field, g_settings.GetInt(id)) << id;
+  const std::pair<double RuntimeValues::*, SettingId> doubles[] = {
+      {&RuntimeValues::ShadowSize, ShadowSize},
+      {&RuntimeValues::BorderSize, BorderSize},
+      {&RuntimeValues::FadeSpeed, FadeSpeed},
+      {&RuntimeValues::FilmStripPosition, FilmStripPosition},
+  };
+  GlobalSettings settings;
+  int nextInt = 101;
+  for (const auto& [field, id] : ints) settings.Int(id, nextInt++);
+  // A texture side is applied only as a power of two.
+  settings.Int(MaxTextureSize, 4096);
+  double nextDouble = 0.125;
+  for (const auto& [field, id] : doubles) settings.Double(id, nextDouble += 0.25);
+  settings.Text(ThumbCacheLocation, u"/cache/of/this/test");
+  ApplyRuntimeValues();
+  for (const auto& [field, id] : ints) EXPECT_EQ(g_runtime.*field, g_settings.GetInt(id)) << id;
+  for (const auto& [field, id] : doubles) EXPECT_EQ(g_runtime.*field, g_settings.GetDouble(id)) << id;
+  EXPECT_EQ(g_runtime.ThumbCachePath, u"/cache/of/this/test");
 }
 
 TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
@@ -64,7 +87,7 @@ TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
       {3, 100, 5, 2, 100, 5},
   };
   for (const Case& c : cases) {
-    GlobalInts ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});
+    GlobalSettings ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});
     ApplyRuntimeValues();
     EXPECT_EQ(g_runtime.EffectiveMaxTextureSize, c.effectiveTexture);
     EXPECT_EQ(g_runtime.ThumbSize, c.effectiveThumb);

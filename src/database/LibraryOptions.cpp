@@ -1,3 +1,0 @@
-#include "database/LibraryOptions.h"
-
-LibraryOptions g_libraryOptions;
