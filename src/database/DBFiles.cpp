@@ -15,7 +15,7 @@ constexpr int kKeywordsDataset = 25;
 
 int DBInterface::ContextPathId(const DBFile& file) {
   if (file.inView) return GetPathId(file.viewName, true, file.userView);
-  return GetPathId(file.FolderText(), false, false);
+  return GetPathId(file.FolderText(), kNotVirtual, kNotUserView);
 }
 
 void DBInterface::InsertLink(const std::string& name, int file, int path, int modified) {
@@ -31,7 +31,7 @@ void DBInterface::InsertLink(const std::string& name, int file, int path, int mo
 int DBInterface::AddFile(int path, DBFile& file) {
   const std::string name = Utf16ToUtf8(file.FileName());
   // A file shown in a view is known by its folder's link, not the view's.
-  const int lookIn = file.inView ? GetPathId(file.FolderText(), false, false) : path;
+  const int lookIn = file.inView ? GetPathId(file.FolderText(), kNotVirtual, kNotUserView) : path;
   int id = QueryInt("select file from link_file_path where path='%d' and modified='%d' and name='%q';",
                     lookIn, file.modified, name);
   if (id != 0) {
@@ -101,7 +101,7 @@ std::vector<std::u16string> DBInterface::GetPathFiles(int path) {
 
 void DBInterface::RemoveFileLink(DBFile& file, int fileId, bool user) {
   int path = file.inView ? GetPathId(file.viewName, true, user)
-                         : GetPathId(file.FolderText(), false, false);
+                         : GetPathId(file.FolderText(), kNotVirtual, kNotUserView);
   Exec("delete from link_file_path where path='%d' and file='%d' and name='%q'", path, fileId,
        Utf16ToUtf8(file.FileName()));
 }

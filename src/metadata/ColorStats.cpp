@@ -40,7 +40,9 @@ constexpr HueTable BuildHueTable() {
 
 }  // namespace
 
-constexpr HueTable HueBinTable = BuildHueTable();
+// Filled once before main. Not constexpr: 32768 entries of floating-point work
+// exceed clang's default limit on compile-time evaluation.
+const HueTable HueBinTable = BuildHueTable();
 
 double HueOf(double r, double g, double b) { return HueOfChannels(r, g, b); }
 
