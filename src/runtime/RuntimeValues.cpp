@@ -8,12 +8,19 @@ namespace {
 // minimum; those are replaced here and the stored setting stays as it is.
 int AtLeast(int value, int minimum, int replacement) { return value < minimum ? replacement : value; }
 
+// Texture sides stay powers of two: a size between two of them gets the lower.
+int PowerOfTwoAtMost(int value) {
+  int power = 1;
+  while (power <= value / 2) power *= 2;
+  return power;
+}
+
 }  // namespace
 
 void ApplyRuntimeValues() {
   const Settings& s = g_settings;
   RuntimeValues& r = g_runtime;
-  r.EffectiveMaxTextureSize = AtLeast(s.GetInt(MaxTextureSize), 1, 256);
+  r.EffectiveMaxTextureSize = PowerOfTwoAtMost(AtLeast(s.GetInt(MaxTextureSize), 1, 256));
   r.ThumbSize = AtLeast(s.GetInt(ThumbSize), 1, 100);
   r.BigThumbSize = s.GetInt(BigThumbSize);
   r.ShadowSize = s.GetDouble(ShadowSize);

@@ -34,6 +34,7 @@ struct RuntimeValues {
 extern RuntimeValues g_runtime;
 
 // Fills g_runtime from g_settings. Values that would crash are replaced here
-// (the stored setting stays as it is): MaxTextureSize below 1 by 256,
+// (the stored setting stays as it is): MaxTextureSize below 1 by 256 and one
+// that is not a power of two by the power of two below it,
 // ThumbSize below 1 by 100, a negative ThumbCacheSize by 0.
 void ApplyRuntimeValues();

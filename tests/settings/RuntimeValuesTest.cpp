@@ -57,6 +57,9 @@ TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
       {0, 0, -1, 256, 100, 0},
       {-5, -100, -5000, 256, 100, 0},
       {1, 1, 0, 1, 1, 0},
+      {1000, 100, 10, 512, 100, 10},
+      {3, 100, 10, 2, 100, 10},
+      {2147483647, 100, 10, 1073741824, 100, 10},
   };
   for (const Case& c : cases) {
     GlobalInts ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});
