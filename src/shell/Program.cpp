@@ -47,7 +47,12 @@ int RunProgram(int argc, const char* const* argv) {
     return 1;
   }
   // Runs before the globals are destroyed, so the settings are written last.
+  // The sanitizer build leaves SDL running: shutting it down unloads the GL
+  // driver with a few allocations of its own, which the leak checker would
+  // report as the program's.
+#ifndef LUMISTO_SANITIZED
   std::atexit(SDL_Quit);
+#endif
   SDL_EnableUNICODE(1);
   SDL_EnableKeyRepeat(500, 30);
   const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
@@ -62,3 +67,10 @@ int RunProgram(int argc, const char* const* argv) {
   RunBrowser(browser);
   return 0;
 }
+
+
+#ifdef LUMISTO_SANITIZED
+// Xlib keeps a few small strings of the display connection (locale and input
+// method names) in ways the leak checker cannot follow; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
+#endif
