@@ -67,17 +67,23 @@ void EventLoop::Escape() {
   }
 }
 
+LeftRelease ClassifyLeftRelease(Uint32 now, Uint32 lastRelease, bool ctrl, bool rightHeld, int x,
+                                int y) {
+  if (lastRelease != 0 && now - lastRelease <= kDoubleClickTime && !ctrl)
+    return rightHeld ? LeftRelease::HeldRight : LeftRelease::DoubleClick;
+  // The top-left pixel is the way out of a window without a frame.
+  return x == 0 && y == 0 ? LeftRelease::QuitClick : LeftRelease::SingleClick;
+}
+
 void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return;
   const Uint32 now = SDL_GetTicks();
   const bool ctrl = SDL_GetModState() & KMOD_CTRL;
-  if (now - lastRelease_ <= kDoubleClickTime && !ctrl) {
-    // A double click; with the right button held it is neither that nor a
-    // single click.
-    if (!(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT))) lastRelease_ = 0;
-    return;
+  const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);
+  switch (ClassifyLeftRelease(now, lastRelease_, ctrl, rightHeld, button.x, button.y)) {
+    case LeftRelease::DoubleClick: lastRelease_ = 0; break;
+    case LeftRelease::HeldRight: break;
+    case LeftRelease::QuitClick: quit_ = true; lastRelease_ = now; break;
+    case LeftRelease::SingleClick: lastRelease_ = now; break;
   }
-  // The top-left pixel is the way out of a window without a frame.
-  if (button.x == 0 && button.y == 0) quit_ = true;
-  lastRelease_ = now;
 }

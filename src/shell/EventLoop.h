@@ -19,6 +19,17 @@ constexpr Uint32 kDoubleClickTime = 249;
 // are unsigned, so they survive the counter wrapping).
 bool FrameDue(int redrawFlags, Uint32 now, Uint32 lastFrameTime);
 
+// What a left-button release is, given the time of the last single release
+// (0 for none: at start and after a double click).
+enum class LeftRelease {
+  DoubleClick,     // the second release soon enough, Ctrl not held
+  HeldRight,       // would be a double click but the right button is held: nothing
+  SingleClick,
+  QuitClick,       // a single release on the window's top-left pixel
+};
+LeftRelease ClassifyLeftRelease(Uint32 now, Uint32 lastRelease, bool ctrl, bool rightHeld, int x,
+                                int y);
+
 class EventLoop {
  public:
   explicit EventLoop(Browser& browser) : browser_(browser) {}

@@ -36,3 +36,27 @@ TEST(EventLoopRules, ToggleClosesItsOwnModeAndKeepsTextOtherwise) {
     EXPECT_EQ(input.text, c.text2) << &c - cases;
   }
 }
+
+TEST(EventLoopRules, LeftReleases) {
+  using R = LeftRelease;
+  const struct {
+    Uint32 now, last;
+    bool ctrl, rightHeld;
+    int x, y;
+    LeftRelease expected;
+  } cases[] = {
+      {1249, 1000, false, false, 5, 5, R::DoubleClick},
+      {1250, 1000, false, false, 5, 5, R::SingleClick},
+      {1249, 1000, true, false, 5, 5, R::SingleClick},   // Ctrl: two single clicks
+      {1249, 1000, false, true, 5, 5, R::HeldRight},
+      {1249, 1000, false, false, 0, 0, R::DoubleClick},  // completes a double click: no quit
+      {5000, 1000, false, false, 0, 0, R::QuitClick},
+      {5000, 1000, false, false, 0, 1, R::SingleClick},
+      {100, 0, false, false, 5, 5, R::SingleClick},       // no earlier release
+      {100, 0, false, false, 0, 0, R::QuitClick},
+      {20, 0xFFFFFFF0u, false, false, 5, 5, R::DoubleClick},  // across the tick counter's wrap
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClassifyLeftRelease(c.now, c.last, c.ctrl, c.rightHeld, c.x, c.y), c.expected)
+        << &c - cases;
+}
