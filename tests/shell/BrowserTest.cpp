@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
@@ -11,6 +12,9 @@
 #include "shell/Browser.h"
 #include "shell/CommandSwitch.h"
 #include "support/GlWindow.h"
+#include "support/PictureFixtures.h"
+#include "support/TestFolder.h"
+#include "util/FileQueries.h"
 
 namespace {
 
@@ -186,5 +190,33 @@ TEST_F(BrowserTest, EmptyCanvasMenu) {
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].label, expected[i].label) << i;
     EXPECT_EQ(got[i].disabled, expected[i].disabled) << i;
+  }
+}
+
+// Every picture of every view is destroyed with the main screen, and stores
+// what it must as it goes: here, its rotation.
+TEST_F(BrowserTest, DestructionDiscardsEveryViewsPictures) {
+  TestFolder folder;
+  std::vector<std::u16string> paths;
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = folder.File("p" + std::to_string(i) + ".jpg");
+    WriteJpeg(path, JpegFixture(40 + i, 30, 3));
+    paths.push_back(folder.WideFile("p" + std::to_string(i) + ".jpg"));
+  }
+  auto picture = [](const std::u16string& path) {
+    return new Image(path, GetFileModifiedTime(path), false, false, false, u"");
+  };
+  {
+    Browser browser(W, H);
+    ASSERT_FALSE(browser.Failed());
+    browser.images.push_back(picture(paths[0]));
+    browser.backStack.push_back(ViewSnapshot{{picture(paths[1])}});
+    browser.forwardStack.push_back(ViewSnapshot{{picture(paths[2])}});
+    for (Image* image : {browser.images[0], browser.backStack[0].images[0], browser.forwardStack[0].images[0]})
+      image->RotateBy(90);
+  }
+  for (const std::u16string& path : paths) {
+    std::unique_ptr<Image> again(picture(path));
+    EXPECT_EQ(again->RotationTarget(), 90.0f);
   }
 }
