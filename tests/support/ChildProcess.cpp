@@ -60,11 +60,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
   posix_spawn_file_actions_destroy(&actions);
 }
 
+// Asked to end first, so that a server removes its lock and socket; killed
+// when it does not within five seconds.
 ChildProcess::~ChildProcess() {
   if (Running()) {
-    kill(pid_, SIGKILL);
-    int status;
-    waitpid(pid_, &status, 0);
+    kill(pid_, SIGTERM);
+    Wait(5);
   }
   if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }

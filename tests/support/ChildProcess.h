@@ -18,7 +18,7 @@ class ChildProcess {
   // Starts argv[0] (looked up in PATH when it has no '/'). Its stdout and
   // stderr go to files of a fresh folder, read back by Output() and Errors().
   ChildProcess(const std::vector<std::string>& argv, const EnvironmentChanges& changes = {});
-  // Kills the child when it still runs.
+  // Ends the child when it still runs.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
