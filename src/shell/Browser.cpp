@@ -8,6 +8,7 @@
 #include "runtime/RedrawFlags.h"
 #include "runtime/SharedTextures.h"
 #include "settings/Settings.h"
+#include "shell/SnowDays.h"
 #include "util/Exceptions.h"
 #include "widgets/Fonts.h"
 
@@ -17,11 +18,11 @@ const char16_t* const kWelcomeText =
     u"left click to open and close the file list (left side) or the tag list (right side).\n"
     u"Click to close this message.";
 
-static bool ChristmasToday() {
+static bool SnowToday() {
   std::time_t now = std::time(nullptr);
   std::tm local = {};
   localtime_r(&now, &local);
-  return local.tm_mon == 11 && (local.tm_mday == 24 || local.tm_mday == 25);
+  return IsSnowDay(local);
 }
 
 Browser::Browser(int desktopWidth, int desktopHeight)
@@ -52,7 +53,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
   }
   SDL_WM_SetCaption("Lumisto", nullptr);
   redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
-  snowing = ChristmasToday();
+  snowing = SnowToday();
   constructed_ = true;
 }
 

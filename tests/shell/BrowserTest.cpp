@@ -35,16 +35,15 @@ class BrowserTest : public ::testing::Test {
       return false;
     }();
     ASSERT_TRUE(started) << SDL_GetError();
-    saved_ = {g_settings.GetInt(WelcomeMessage), g_settings.GetInt(LockedOnLoad),
-              g_settings.GetInt(MaxTextureSize)};
+    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
   }
   void TearDown() override {
-    if (saved_.empty()) return;
-    g_settings.SetInt(WelcomeMessage, saved_[0]);
-    g_settings.SetInt(LockedOnLoad, saved_[1]);
-    g_settings.SetInt(MaxTextureSize, saved_[2]);
+    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
   }
 
+  // The settings the tests change, put back after each.
+  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, MaxTextureSize,
+                                           Fullscreen,     ResolutionX,  ResolutionY};
   std::vector<int> saved_;
 };
 
@@ -219,4 +218,15 @@ TEST_F(BrowserTest, DestructionDiscardsEveryViewsPictures) {
     std::unique_ptr<Image> again(picture(path));
     EXPECT_EQ(again->RotationTarget(), 90.0f);
   }
+}
+
+// A full-screen mode the display cannot give opens no window, and no window
+// of the desktop's size takes its place.
+TEST_F(BrowserTest, RefusedFullScreenModeHasNoFallback) {
+  g_settings.SetInt(Fullscreen, 1);
+  g_settings.SetInt(ResolutionX, 60000);
+  g_settings.SetInt(ResolutionY, 40000);
+  Browser browser(W, H);
+  EXPECT_TRUE(browser.Failed());
+  EXPECT_FALSE(browser.WindowOpen());
 }
