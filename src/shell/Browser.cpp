@@ -25,14 +25,19 @@ static bool SnowToday() {
   return IsSnowDay(local);
 }
 
+// The large centred message: fitted to its text, 16 pixels around it.
+static TextPanel MessagePanel(int maxWidth) {
+  TextPanel panel(g_fonts.StatusLineFont, maxWidth);
+  panel.margin = 16;
+  return panel;
+}
+
 Browser::Browser(int desktopWidth, int desktopHeight)
     : titleText(g_fonts.DirectoryFont, 0),
       statusText(g_fonts.StatusLineFont, 0),
-      messageText(g_fonts.StatusLineFont, 0),
+      messageText(MessagePanel(0)),
       hoverTitle(g_fonts.StatusLineFont, 0),
       lockPositions(g_settings.GetInt(LockedOnLoad) != 0) {
-  messageText.margin = 16;
-  redrawFlags |= RedrawFrame;
   windowOpen_ = OpenWindow(desktopWidth, desktopHeight);
   if (!windowOpen_) return;
   // Each failure below has shown its box already; the object then stays
@@ -45,8 +50,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
   } catch (const CExp&) {
     return;
   }
-  messageText = TextPanel(g_fonts.StatusLineFont, 3 * screenWidth / 4);
-  messageText.margin = 16;
+  messageText = MessagePanel(3 * screenWidth / 4);
   if (g_settings.GetInt(WelcomeMessage) < kBuildNumber) {
     messageText.SetText(kWelcomeText, true);
     g_settings.SetInt(WelcomeMessage, kBuildNumber);
