@@ -38,7 +38,7 @@ std::string Desktop::Xdotool(const std::vector<std::string>& arguments, int* exi
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::string output;
-  int code = RunCommand(argv, 20, &output, {{"DISPLAY", display_.c_str()}});
+  int code = RunToEnd(argv, 20, &output, {{"DISPLAY", display_.c_str()}});
   if (exitCode) *exitCode = code;
   return output;
 }
@@ -57,7 +57,7 @@ std::string Desktop::WaitForWindow(const std::string& name, double seconds) cons
 Screenshot Desktop::Capture(const std::string& pngPath) const {
   Screenshot shot;
   std::string ppm;
-  RunCommand({"import", "-display", display_, "-window", "root", "-depth", "8", "ppm:-"}, 30, &ppm);
+  RunToEnd({"import", "-display", display_, "-window", "root", "-depth", "8", "ppm:-"}, 30, &ppm);
   std::istringstream in(ppm);
   std::string magic;
   int maximum = 0;
@@ -67,6 +67,6 @@ Screenshot Desktop::Capture(const std::string& pngPath) const {
   shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
   in.read(reinterpret_cast<char*>(shot.rgb.data()), shot.rgb.size());
   if (!pngPath.empty())
-    RunCommand({"import", "-display", display_, "-window", "root", pngPath}, 30);
+    RunToEnd({"import", "-display", display_, "-window", "root", pngPath}, 30);
   return shot;
 }

@@ -99,7 +99,7 @@ int ChildProcess::Wait(double seconds) {
 std::string ChildProcess::Output() const { return ReadFileBytes(outputPath_); }
 std::string ChildProcess::Errors() const { return ReadFileBytes(errorsPath_); }
 
-int RunCommand(const std::vector<std::string>& argv, double seconds, std::string* output,
+int RunToEnd(const std::vector<std::string>& argv, double seconds, std::string* output,
                const EnvironmentChanges& changes) {
   ChildProcess child(argv, changes);
   int code = child.Wait(seconds);

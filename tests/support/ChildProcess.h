@@ -44,5 +44,5 @@ class ChildProcess {
 
 // Runs a command to its end (at most `seconds`) and returns its exit code
 // (-1 when killed), its stdout in *output when given.
-int RunCommand(const std::vector<std::string>& argv, double seconds, std::string* output = nullptr,
+int RunToEnd(const std::vector<std::string>& argv, double seconds, std::string* output = nullptr,
                const EnvironmentChanges& changes = {});
