@@ -42,9 +42,7 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(RegWriteStringW(kPreferences, "DatabaseLocation", Utf8ToUtf16(path), HKEY_CURRENT_USER));
   }
 
-  void SkipWithoutDisplay() {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-  }
+  static bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
 
   FreshXdgFolders folders_;
   TestFolder work_;
@@ -138,7 +136,7 @@ TEST_F(ProgramTest, NoDisplayEndsWithAMessageAndCode1) {
 }
 
 TEST_F(ProgramTest, GarbageLibraryShowsTheSqliteBoxAndIsLeftAlone) {
-  SkipWithoutDisplay();
+  if (!HasDisplay()) GTEST_SKIP() << "no X display (DISPLAY is not set)";
   const std::string garbage(3000, 'g');
   const std::string library = work_.Write("garbage.db", garbage);
   SetDatabaseLocation(library);
@@ -151,7 +149,7 @@ TEST_F(ProgramTest, GarbageLibraryShowsTheSqliteBoxAndIsLeftAlone) {
 }
 
 TEST_F(ProgramTest, LibraryInAMissingFolderShowsTheOpenBox) {
-  SkipWithoutDisplay();
+  if (!HasDisplay()) GTEST_SKIP() << "no X display (DISPLAY is not set)";
   const std::string library = work_.File("missing/folder/lumisto.db");
   SetDatabaseLocation(library);
   const std::string log = work_.File("boxes.log");
