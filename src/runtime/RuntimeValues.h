@@ -35,5 +35,6 @@ extern RuntimeValues g_runtime;
 
 // Fills g_runtime from g_settings. Values that would crash are replaced here
 // (the stored setting stays as it is): MaxTextureSize below 1 by 256 and one
-// that is not a power of two by the power of two below it, ThumbSize below 1 by 100, a negative ThumbCacheSize by 0.
+// that is not a power of two by the power of two below it,
+// ThumbSize below 1 by 100, a negative ThumbCacheSize by 0.
 void ApplyRuntimeValues();

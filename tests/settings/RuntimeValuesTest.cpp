@@ -85,6 +85,7 @@ TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
       {1023, 100, 5, 512, 100, 5},
       {1024, 100, 5, 1024, 100, 5},
       {3, 100, 5, 2, 100, 5},
+      {2147483647, 100, 5, 1073741824, 100, 5},
   };
   for (const Case& c : cases) {
     GlobalSettings ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});

@@ -1,0 +1,147 @@
+#pragma once
+// The main screen: the window, the pictures of the current view and of the
+// stacked views, the texts on screen and the redraw word. One instance, a
+// local of the program's entry, lives for the whole run. Its operations are
+// defined in the folders of what they work on; this file only declares them.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/TagCount.h"
+#include "images/TextureList.h"
+#include "shell/MenuContent.h"
+#include "views/ViewSnapshot.h"
+#include "widgets/Table.h"
+#include "widgets/Text.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextPanel.h"
+
+class Image;
+
+enum ViewMode {
+  ViewCanvas = 0,
+  ViewViewer = 1,
+};
+
+// What Enter does with the text of the input field; InputNone while it is
+// closed.
+enum InputMode {
+  InputNone = 0,
+  InputAddTags = 1,
+  InputFileMask = 2,
+  InputFastSearch = 3,
+  InputRenameView = 4,
+  InputDeepSearch = 5,
+  InputLoadView = 6,
+  InputOpenPath = 7,
+  InputFindTags = 8,
+  InputAddPrefix = 9,
+  InputMoveFiles = 10,
+};
+
+enum ClipboardKind {
+  ClipboardFilePaths = 0,
+  ClipboardTagNames = 1,
+};
+
+// The build whose welcome text was shown last is kept in WelcomeMessage; the
+// text shows once per build.
+constexpr int kBuildNumber = 4044;
+extern const char16_t* const kWelcomeText;
+
+class Browser {
+ public:
+  // Opens the window for the desktop size (or the configured full-screen
+  // mode), opens the library, applies the settings and makes the textures.
+  // When the window cannot be opened, or the library, a font or a texture
+  // fails (its box shown), Failed() is set: the object is then not usable and
+  // only its destructor may follow.
+  Browser(int desktopWidth, int desktopHeight);
+  // Discards every view (each picture stores what it must) and frees the
+  // textures.
+  ~Browser();
+  Browser(const Browser&) = delete;
+  Browser& operator=(const Browser&) = delete;
+
+  bool Failed() const { return !constructed_; }
+  bool WindowOpen() const { return windowOpen_; }
+
+  void ApplySettings();
+  void CreateTextures();
+  void SetProjection();
+
+  // One frame: consumeRedraw clears RedrawFrame before anything is stepped,
+  // interactive lets the frame work for the pointer and keyboard, present
+  // swaps the buffers at the end.
+  void Render(bool consumeRedraw, bool interactive, bool present);
+  void DrawBackground();
+
+  // Closes one thing: the message.
+  void Escape();
+  bool MessageShown() const;
+
+  // The main menu's entries for the current view mode.
+  std::vector<MenuEntry> MenuContent() const;
+  bool IsParentDisabled() const;
+
+  // Owns the icon textures; declared first, so destroyed last.
+  TextureList textures;
+  int currentImage = -1;
+  bool blinkOn = false;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  TextPanel titleText;
+  TextPanel statusText;
+  int hoverImage = -1;
+  int redrawFlags = 0;
+  int listFocus = 0;
+  TextPanel messageText;
+  Text hoverTitle;
+  Table hoverTable{0};
+  bool fitPending = false;
+  bool layoutChanged = false;
+  int previousImage = -1;
+  int nextImage = -1;
+  ClipboardKind clipboardKind = ClipboardFilePaths;
+  std::vector<std::u16string> clipboard;
+  InputMode inputMode = InputNone;
+  bool lockPositions = false;
+  std::vector<ViewSnapshot> backStack;
+  std::vector<ViewSnapshot> forwardStack;
+  int hoverHoldTime = -1;
+  Uint32 filmStripOpenTime = 0;
+  Uint32 blinkStart = 0;
+  int dragMode = 0;
+  bool loadThumbnails = true;
+  Uint32 lastFrameTime = 0;
+  std::unique_ptr<TextBox> dragTooltip;
+  ViewMode viewMode = ViewCanvas;
+  std::vector<Image*> images;
+  bool skipMotion = false;
+  int sortKey = 0;
+  Uint32 statusTime = 0;
+  int pendingCompletionTime = -1;
+  int toleranceLevel = 0;
+  int tagListKind = 0;
+  bool namedView = false;
+  float scrollDragStartY = 0;
+  int scrollDragStartRow = 0;
+  std::vector<TagCount> tagStatistics;
+  bool edgeHot[2] = {false, false};
+  std::vector<bool> selectionSnapshot;
+
+  // Set for the whole run when the program started on 24 or 25 December.
+  bool snowing = false;
+
+ private:
+  bool OpenWindow(int desktopWidth, int desktopHeight);
+  void DrawMessage();
+  void DiscardViews();
+
+  bool windowOpen_ = false;
+  bool texturesMade_ = false;
+  bool constructed_ = false;
+};

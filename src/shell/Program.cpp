@@ -1,0 +1,76 @@
+#include "shell/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "images/ThumbCache.h"
+#include "platform/ProcessMemory.h"
+#include "runtime/RedrawFlags.h"
+#include "shell/Browser.h"
+#include "shell/CommandLine.h"
+#include "shell/EventLoop.h"
+#include "util/Exceptions.h"
+
+// OpenGL windows need the X11 driver; a display that refuses a connection
+// while it is busy takes it a moment later.
+static bool StartVideo() {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "x11", 1);
+  const int attempts = std::getenv("DISPLAY") ? 20 : 1;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
+    SDL_Delay(100);
+  }
+  return false;
+}
+
+static void RunBrowser(Browser& browser) {
+  SetMainBrowser(&browser.redrawFlags);
+  EventLoop(browser).Run();
+  try {
+    TrimThumbCache();
+  } catch (const CExp&) {
+  }
+}
+
+int RunProgram(int argc, const char* const* argv) {
+  UseMmapForLargeAllocations();
+  const std::vector<std::u16string> arguments = ProgramArguments(argc, argv);
+  const std::vector<MaintenanceStep> maintenance = MaintenanceSteps(arguments);
+  if (!maintenance.empty()) {
+    RunMaintenanceSteps(maintenance);
+    return 0;
+  }
+
+  if (!StartVideo()) {
+    std::fprintf(stderr, "Lumisto needs a graphical display and cannot open one: %s\n",
+                 SDL_GetError());
+    return 1;
+  }
+  // Runs before the globals are destroyed, so the settings are written last.
+  // The sanitizer build leaves SDL running: shutting it down unloads the GL
+  // driver with a few allocations of its own, which the leak checker would
+  // report as the program's.
+#ifndef LUMISTO_SANITIZED
+  std::atexit(SDL_Quit);
+#endif
+  SDL_EnableUNICODE(1);
+  SDL_EnableKeyRepeat(500, 30);
+  const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+
+  Browser browser(desktop->current_w, desktop->current_h);
+  if (browser.Failed()) {
+    // The other failures have shown their boxes.
+    if (!browser.WindowOpen())
+      std::fprintf(stderr, "Lumisto cannot open its window: %s\n", SDL_GetError());
+    return 1;
+  }
+  RunBrowser(browser);
+  return 0;
+}
+
+
+#ifdef LUMISTO_SANITIZED
+// Xlib keeps a few small strings of the display connection (locale and input
+// method names) in ways the leak checker cannot follow; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
+#endif

@@ -1,0 +1,72 @@
+#include "Desktop.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+Screenshot::Rgb Screenshot::At(int x, int y) const {
+  const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  return {p[0], p[1], p[2]};
+}
+
+Desktop::Desktop(int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  // Numbers far from the ones people and the other test runs use; a number
+  // another server took in the meantime makes this one exit, and the next is
+  // tried.
+  for (int n = 300 + getpid() % 200; n < 700; ++n) {
+    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (access(lock.c_str(), F_OK) == 0) continue;
+    auto server = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"});
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    for (int wait = 0; wait < 100 && server->Running(); ++wait) {
+      if (access(socket.c_str(), F_OK) == 0) {
+        display_ = ":" + std::to_string(n);
+        server_ = std::move(server);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+}
+
+std::string Desktop::Xdotool(const std::vector<std::string>& arguments, int* exitCode) const {
+  std::vector<std::string> argv = {"xdotool"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::string output;
+  int code = RunToEnd(argv, 20, &output, {{"DISPLAY", display_.c_str()}});
+  if (exitCode) *exitCode = code;
+  return output;
+}
+
+std::string Desktop::WaitForWindow(const std::string& name, double seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    std::istringstream ids(Xdotool({"search", "--name", "^" + name + "$"}));
+    std::string id;
+    if (ids >> id) return id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return "";
+}
+
+Screenshot Desktop::Capture(const std::string& pngPath) const {
+  Screenshot shot;
+  std::string ppm;
+  RunToEnd({"import", "-display", display_, "-window", "root", "-depth", "8", "ppm:-"}, 30, &ppm);
+  std::istringstream in(ppm);
+  std::string magic;
+  int maximum = 0;
+  in >> magic >> shot.width >> shot.height >> maximum;
+  in.get();
+  if (magic != "P6" || maximum != 255) return Screenshot();
+  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
+  in.read(reinterpret_cast<char*>(shot.rgb.data()), shot.rgb.size());
+  if (!pngPath.empty())
+    RunToEnd({"import", "-display", display_, "-window", "root", pngPath}, 30);
+  return shot;
+}

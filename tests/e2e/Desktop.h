@@ -1,0 +1,40 @@
+#pragma once
+// A private X server (Xvfb) for one end-to-end test, so that its screenshots
+// hold only the program under test, and the tools that drive it: xdotool for
+// keys and windows, ImageMagick's import for screenshots.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;  // rows from the top, 3 bytes a pixel
+
+  struct Rgb {
+    int r, g, b;
+  };
+  Rgb At(int x, int y) const;
+};
+
+class Desktop {
+ public:
+  // Starts Xvfb on a free display number with a screen of the given size.
+  Desktop(int width, int height);
+  bool Ready() const { return server_ != nullptr; }
+  const std::string& Display() const { return display_; }
+
+  // Runs xdotool with these arguments on this display; its output.
+  std::string Xdotool(const std::vector<std::string>& arguments, int* exitCode = nullptr) const;
+  // The id of the window with exactly this name, waiting up to `seconds`;
+  // "" when none appears.
+  std::string WaitForWindow(const std::string& name, double seconds) const;
+  // The whole screen; also written as a PNG to pngPath when it is not empty.
+  Screenshot Capture(const std::string& pngPath = "") const;
+
+ private:
+  std::string display_;
+  std::unique_ptr<ChildProcess> server_;
+};
