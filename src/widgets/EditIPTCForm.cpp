@@ -29,7 +29,8 @@ EditIPTCForm::EditIPTCForm(const TextMeasure& measure, const IPTCInfo& record, c
              {u"Headline:", DialogUnits(7, 27, 31, 8)}};
   for (int control = IPTCHeadline; control <= IPTCCopyright; ++control) {
     const FormRect& rect = rects_[control];
-    fields_.emplace_back(measure, rect.width - 2 * FieldPadding,
+    const int scrollBar = control == IPTCCaption ? ScrollBarWidth : 0;
+    fields_.emplace_back(measure, rect.width - 2 * FieldPadding - scrollBar,
                          (rect.height - 2 * FieldPadding) / lineHeight, MaxFieldLength);
   }
   fields_[IPTCCaption].SetText(record.caption);

@@ -38,6 +38,8 @@ class EditIPTCForm {
   static constexpr size_t MaxFieldLength = 4095;
   // Pixels between a field's frame and its text.
   static constexpr int FieldPadding = 3;
+  // Caption keeps this much of its right side for its scroll bar.
+  static constexpr int ScrollBarWidth = 8;
 
   // measure is not owned and must outlive the form.
   EditIPTCForm(const TextMeasure& measure, const IPTCInfo& record, const std::u16string& path);

@@ -44,7 +44,6 @@ void WindowMessageBox::Draw() const {
   glPushMatrix();
   glTranslatef(static_cast<float>(bounds_.x), static_cast<float>(bounds_.y), 0);
   DrawRoundedPanel(RoundedPanel{bounds_.width, bounds_.height, 12, 0, 0, 0, 0.9f});
-  DrawFormOutline(FormRect{0, 0, bounds_.width, bounds_.height}, 1, 1, 1, 0.25f);
   glTranslatef(Margin, Margin, 0);
   if (caption_.Valid()) {
     caption_.Draw(1, 0.85f, 0.4f);
