@@ -6,17 +6,6 @@
 
 #include "widgets/Fonts.h"
 
-namespace {
-
-void DrawAt(const Text& text, int x, int y, float grey) {
-  glPushMatrix();
-  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
-  text.Draw(grey, grey, grey);
-  glPopMatrix();
-}
-
-}  // namespace
-
 EditIPTCWindow::EditIPTCWindow(const IPTCInfo& record, const std::u16string& path, int screenWidth,
                                int screenHeight)
     : form_(g_fonts.ListFont, record, path),
@@ -40,14 +29,14 @@ void EditIPTCWindow::Draw(bool caret) {
   DrawFormRect(FormRect{0, 0, form_.Width(), form_.Height()}, 0.13f, 0.14f, 0.16f, 0.97f);
   DrawFormRect(FormRect{0, 0, form_.Width(), form_.TitleHeight()}, 0.25f, 0.3f, 0.4f, 0.9f);
   DrawFormOutline(FormRect{0, 0, form_.Width(), form_.Height()}, 1, 1, 1, 0.3f);
-  DrawAt(title_, 8, (form_.TitleHeight() - title_.Height()) / 2, 1);
+  DrawFormText(title_, 8, (form_.TitleHeight() - title_.Height()) / 2, 1);
 
   const FormRect path = form_.PathRect();
   DrawFormOutline(path, 0.6f, 0.6f, 0.6f, 0.8f);
-  DrawAt(path_, path.x + EditIPTCForm::FieldPadding, path.y + (path.height - path_.Height()) / 2, 0.75f);
+  DrawFormText(path_, path.x + EditIPTCForm::FieldPadding, path.y + (path.height - path_.Height()) / 2, 0.75f);
   for (size_t i = 0; i < labels_.size(); ++i) {
     const FormRect& rect = form_.Labels()[i].rect;
-    DrawAt(labels_[i], rect.x, rect.y, 1);
+    DrawFormText(labels_[i], rect.x, rect.y, 1);
   }
   for (int control = IPTCHeadline; control <= IPTCCopyright; ++control) DrawField(control, caret);
   DrawFormCheckBox(form_.ControlRect(IPTCModifyTime), modifyTime_, form_.ModifyTime(),
@@ -76,7 +65,7 @@ void EditIPTCWindow::DrawField(int control, bool caret) {
   std::vector<Text>& rows = rows_[control];
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     rows[i].Set(first + i < lineCount ? field.LineText(first + i) : u"");
-    DrawAt(rows[i], rect.x + pad, rect.y + pad + i * lineHeight, 1);
+    DrawFormText(rows[i], rect.x + pad, rect.y + pad + i * lineHeight, 1);
   }
   if (focused && caret) {
     const int row = field.CaretLine() - first;

@@ -14,14 +14,14 @@ void Plain() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void DrawAt(const Text& text, int x, int y, float grey) {
+}  // namespace
+
+void DrawFormText(const Text& text, int x, int y, float grey) {
   glPushMatrix();
   glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
   text.Draw(grey, grey, grey);
   glPopMatrix();
 }
-
-}  // namespace
 
 void DrawFormRect(const FormRect& rect, float r, float g, float b, float alpha) {
   Plain();
@@ -45,7 +45,7 @@ void DrawFormButton(const FormRect& rect, const Text& label, const FormButtonLoo
   DrawRoundedPanel(RoundedPanel{rect.width, rect.height, 4, fill, fill, fill, 0.95f});
   glPopMatrix();
   if (look.focused) DrawFormOutline(FormRect{rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4}, 1, 1, 1, 0.9f);
-  DrawAt(label, rect.x + (rect.width - label.Width()) / 2, rect.y + (rect.height - label.Height()) / 2,
+  DrawFormText(label, rect.x + (rect.width - label.Width()) / 2, rect.y + (rect.height - label.Height()) / 2,
          look.enabled ? 1.0f : 0.5f);
 }
 
@@ -65,6 +65,6 @@ void DrawFormCheckBox(const FormRect& rect, const Text& label, bool checked, boo
     glEnd();
   }
   const int labelX = rect.x + side + 6, labelY = rect.y + (side - label.Height()) / 2;
-  DrawAt(label, labelX, labelY, 1);
+  DrawFormText(label, labelX, labelY, 1);
   if (focused) DrawFormOutline(FormRect{labelX - 2, labelY - 1, label.Width() + 4, label.Height() + 2}, 1, 1, 1, 0.7f);
 }

@@ -15,6 +15,9 @@ void DrawFormRect(const FormRect& rect, float r, float g, float b, float alpha);
 // A 1-pixel outline just inside the rectangle.
 void DrawFormOutline(const FormRect& rect, float r, float g, float b, float alpha);
 
+// A text with its top-left corner at (x, y), in a grey level.
+void DrawFormText(const Text& text, int x, int y, float grey);
+
 struct FormButtonLook {
   bool enabled = true;
   bool focused = false;

@@ -16,6 +16,17 @@ constexpr Uint32 FormEvents = SDL_KEYDOWNMASK | SDL_KEYUPMASK | SDL_MOUSEMOTIONM
 // Opacity of the shade over the still frame.
 constexpr float Shade = 0.35f;
 
+void ReadWindow(GLenum buffer, int width, int height, uint8_t* rgba) {
+  glReadBuffer(buffer);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+bool IsBlack(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i < rgba.size(); i += 4)
+    if (rgba[i] | rgba[i + 1] | rgba[i + 2]) return false;
+  return true;
+}
+
 }  // namespace
 
 ModalScreen::ModalScreen() {
@@ -36,8 +47,11 @@ ModalScreen::ModalScreen() {
   still_.resize(static_cast<size_t>(width_) * height_ * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glReadBuffer(GL_FRONT);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, still_.data());
+  // What is on screen is the front buffer. Mesa's software rasteriser on a
+  // virtual X server reads it as black, but keeps the frame in the back
+  // buffer after a swap, so a black front is taken from there.
+  ReadWindow(GL_FRONT, width_, height_, still_.data());
+  if (IsBlack(still_)) ReadWindow(GL_BACK, width_, height_, still_.data());
   glDrawBuffer(GL_BACK);
 }
 
@@ -51,7 +65,13 @@ ModalScreen::~ModalScreen() {
   glPopMatrix();
   glPopClientAttrib();
   glPopAttrib();
-  for (SDL_Event& event : handBack_) SDL_PushEvent(&event);
+  // Releases of what was pressed in the box belong to it; those already
+  // queued are taken, the others handed back behind what was set aside.
+  SDL_Event event;
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUPMASK | SDL_MOUSEBUTTONUPMASK) == 1)
+    if (!TakeRelease(event)) handBack_.push_back(event);
+  for (SDL_Event& back : handBack_) SDL_PushEvent(&back);
   if (quitRequested_) {
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
@@ -72,28 +92,15 @@ bool ModalScreen::NextEvent(SDL_Event* event, int timeoutMs) {
         case SDL_MOUSEBUTTONDOWN:
           buttonsDown_ |= 1u << (event->button.button & 31);
           return true;
-        case SDL_MOUSEBUTTONUP: {
-          const unsigned bit = 1u << (event->button.button & 31);
-          if (!(buttonsDown_ & bit)) {
-            handBack_.push_back(*event);
-            continue;
-          }
-          buttonsDown_ &= ~bit;
-          return true;
-        }
         case SDL_KEYDOWN:
           if (std::find(keysDown_.begin(), keysDown_.end(), event->key.keysym.sym) == keysDown_.end())
             keysDown_.push_back(event->key.keysym.sym);
           return true;
-        case SDL_KEYUP: {
-          auto down = std::find(keysDown_.begin(), keysDown_.end(), event->key.keysym.sym);
-          if (down == keysDown_.end()) {
-            handBack_.push_back(*event);
-            continue;
-          }
-          keysDown_.erase(down);
-          return true;
-        }
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYUP:
+          if (TakeRelease(*event)) return true;
+          handBack_.push_back(*event);
+          continue;
         default:
           return true;
       }
@@ -101,6 +108,19 @@ bool ModalScreen::NextEvent(SDL_Event* event, int timeoutMs) {
     if (static_cast<Sint32>(SDL_GetTicks() - until) >= 0) return false;
     SDL_Delay(10);
   }
+}
+
+bool ModalScreen::TakeRelease(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    const unsigned bit = 1u << (event.button.button & 31);
+    if (!(buttonsDown_ & bit)) return false;
+    buttonsDown_ &= ~bit;
+    return true;
+  }
+  auto down = std::find(keysDown_.begin(), keysDown_.end(), event.key.keysym.sym);
+  if (down == keysDown_.end()) return false;
+  keysDown_.erase(down);
+  return true;
 }
 
 void ModalScreen::BeginFrame() const {

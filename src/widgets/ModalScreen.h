@@ -9,7 +9,8 @@
 // asks the main screen for a new frame. A quit request is answered by the box
 // (as a cancel) and posted again on closing; a button or key release whose
 // press came before the box opened is handed back to the queue, so the main
-// screen never sees a press without its release.
+// screen never sees a press without its release, and the release of a press
+// the box took is the box's.
 
 #include <SDL.h>
 
@@ -37,6 +38,9 @@ class ModalScreen {
   void EndFrame() const;
 
  private:
+  // Whether a release ends a press the box took; forgets that press.
+  bool TakeRelease(const SDL_Event& event);
+
   bool open_ = false;
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> still_;
