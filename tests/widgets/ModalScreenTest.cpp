@@ -80,7 +80,11 @@ TEST_F(ModalScreenTest, ABoxLeavesTheGlStateAndTheOtherEventsAsItFoundThem) {
   EXPECT_EQ(redrawWord & RedrawFrame, RedrawFrame);
   std::vector<int> left;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) left.push_back(event.type == SDL_KEYUP ? -event.key.keysym.sym : event.type);
+  while (SDL_PollEvent(&event)) {
+    // The window system's own events (exposure, focus) may come at any time.
+    if (event.type == SDL_KEYUP || event.type == SDL_KEYDOWN) left.push_back(-event.key.keysym.sym);
+    else if (event.type == SDL_USEREVENT) left.push_back(event.type);
+  }
   EXPECT_EQ(left, (std::vector<int>{SDL_USEREVENT, -SDLK_F9}));
   glMatrixMode(GL_MODELVIEW);
   glDeleteTextures(1, &texture);
