@@ -10,6 +10,7 @@ namespace {
 IPTCDialogState g_iptcDialogState;
 
 constexpr Uint32 CaretBlinkMs = 500;
+constexpr int WheelLines = 1;
 
 // Runs the form until it is closed; its own loop, as every modal box has.
 void RunForm(ModalScreen& screen, EditIPTCWindow& window) {
@@ -29,11 +30,14 @@ void RunForm(ModalScreen& screen, EditIPTCWindow& window) {
         form.Key(event.key.keysym);
         blinkStart = SDL_GetTicks();
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-          form.Press(event.button.x - window.Left(), event.button.y - window.Top());
+      case SDL_MOUSEBUTTONDOWN: {
+        const int x = event.button.x - window.Left(), y = event.button.y - window.Top();
+        if (event.button.button == SDL_BUTTON_LEFT) form.Press(x, y);
+        else if (event.button.button == SDL_BUTTON_WHEELUP) form.Wheel(x, y, -WheelLines);
+        else if (event.button.button == SDL_BUTTON_WHEELDOWN) form.Wheel(x, y, WheelLines);
         blinkStart = SDL_GetTicks();
         break;
+      }
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
           form.Release(event.button.x - window.Left(), event.button.y - window.Top());

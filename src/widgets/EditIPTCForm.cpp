@@ -126,6 +126,11 @@ void EditIPTCForm::Press(int x, int y) {
   }
 }
 
+void EditIPTCForm::Wheel(int x, int y, int lines) {
+  const int control = ControlAt(x, y);
+  if (control >= 0 && IsField(control)) fields_[control].Scroll(lines);
+}
+
 void EditIPTCForm::Release(int x, int y) {
   if (pressed_ >= 0 && ControlAt(x, y) == pressed_) Activate(pressed_);
   pressed_ = -1;

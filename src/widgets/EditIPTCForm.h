@@ -48,6 +48,8 @@ class EditIPTCForm {
   // Mouse positions in pixels from the form's top-left corner.
   void Press(int x, int y);
   void Release(int x, int y);
+  // The mouse wheel over a field scrolls it by lines (negative: up).
+  void Wheel(int x, int y, int lines);
   void Quit() { Close(Cancelled); }
 
   Outcome Result() const { return outcome_; }

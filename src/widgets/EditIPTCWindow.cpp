@@ -67,10 +67,10 @@ void EditIPTCWindow::DrawField(int control, bool caret) {
     rows[i].Set(first + i < lineCount ? field.LineText(first + i) : u"");
     DrawFormText(rows[i], rect.x + pad, rect.y + pad + i * lineHeight, 1);
   }
-  if (focused && caret) {
-    const int row = field.CaretLine() - first;
-    DrawFormRect(FormRect{rect.x + pad + field.CaretX(), rect.y + pad + row * lineHeight, 2, lineHeight}, 1, 1, 1,
-                 1);
+  const int caretRow = field.CaretLine() - first;
+  if (focused && caret && caretRow >= 0 && caretRow < field.VisibleLines()) {
+    DrawFormRect(FormRect{rect.x + pad + field.CaretX(), rect.y + pad + caretRow * lineHeight, 2, lineHeight}, 1, 1,
+                 1, 1);
   }
   if (control == IPTCCaption && lineCount > field.VisibleLines()) {
     const int bar = EditIPTCForm::ScrollBarWidth, trackHeight = rect.height - 4;

@@ -208,6 +208,11 @@ void TextEditor::PlaceCaret(int x, int y) {
   CaretMoved();
 }
 
+void TextEditor::Scroll(int lines) {
+  const int last = std::max(0, static_cast<int>(lines_.size()) - visibleLines_);
+  firstVisible_ = std::clamp(firstVisible_ + lines, 0, last);
+}
+
 void TextEditor::CaretMoved() {
   atWrappedEnd_ = false;
   goalX_ = -1;

@@ -52,13 +52,18 @@ class TextEditor {
   // top-left corner, in the lines as scrolled.
   void PlaceCaret(int x, int y);
 
+  // Scrolls by lines (negative: up) within the text, leaving the caret
+  // where it is, out of sight perhaps until it next moves.
+  void Scroll(int lines);
+
   size_t Caret() const { return caret_; }
   const std::vector<Line>& Lines() const { return lines_; }
   // The line the caret stands on, and its distance in pixels from the line's
   // left edge.
   int CaretLine() const;
   int CaretX() const;
-  // The first line the box shows; the caret's line is always shown.
+  // The first line the box shows; the caret's line is shown after every
+  // edit and caret move.
   int FirstVisibleLine() const { return firstVisible_; }
   int VisibleLines() const { return visibleLines_; }
   int Width() const { return width_; }

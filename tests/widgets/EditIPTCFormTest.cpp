@@ -186,3 +186,16 @@ TEST_F(EditIPTCFormTest, AFieldGivesBackAtMost4095Units) {
   longer.Key(KeyOf(SDLK_UNKNOWN, u'b'));  // a full field takes nothing more
   EXPECT_FALSE(longer.SaveEnabled());
 }
+
+TEST_F(EditIPTCFormTest, TheWheelScrollsTheFieldUnderThePointer) {
+  IPTCInfo record;
+  record.caption = u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9";
+  EditIPTCForm tall(measure, record, u"");
+  const FormRect caption = tall.ControlRect(IPTCCaption);
+  const FormRect save = tall.ControlRect(IPTCSave);
+  tall.Wheel(save.x + 1, save.y + 1, 1);
+  EXPECT_EQ(tall.Field(IPTCCaption).FirstVisibleLine(), 0);
+  tall.Wheel(caption.x + 1, caption.y + 1, 1);
+  EXPECT_EQ(tall.Field(IPTCCaption).FirstVisibleLine(), 1);
+  EXPECT_EQ(tall.Focus(), IPTCHeadline);  // the wheel moves no focus
+}

@@ -158,6 +158,20 @@ TEST_F(TextEditorTest, ScrollsToKeepTheCaretShown) {
   EXPECT_EQ(editor.FirstVisibleLine(), 0);
 }
 
+TEST_F(TextEditorTest, TheWheelScrollsWithinTheTextAndTheNextMoveBringsTheCaretBack) {
+  editor.SetText(u"1\r\n2\r\n3\r\n4\r\n5");
+  editor.Scroll(1);
+  EXPECT_EQ(editor.FirstVisibleLine(), 1);
+  editor.Scroll(10);  // no further than the last line at the bottom
+  EXPECT_EQ(editor.FirstVisibleLine(), 2);
+  EXPECT_EQ(editor.Caret(), 0u);
+  editor.Scroll(-10);
+  EXPECT_EQ(editor.FirstVisibleLine(), 0);
+  editor.Scroll(2);
+  editor.MoveRight();
+  EXPECT_EQ(editor.FirstVisibleLine(), 0);
+}
+
 TEST_F(TextEditorTest, ClickPlacesTheCaretInTheShownLines) {
   editor.SetText(u"abcdef\r\nabcdef\r\nabcdef\r\nabcdef");
   for (int i = 0; i < 3; ++i) editor.MoveDown();
