@@ -66,8 +66,6 @@ class TextEditor {
   // edit and caret move.
   int FirstVisibleLine() const { return firstVisible_; }
   int VisibleLines() const { return visibleLines_; }
-  int Width() const { return width_; }
-  const TextMeasure& Measure() const { return *measure_; }
   std::u16string LineText(int line) const;
 
  private:

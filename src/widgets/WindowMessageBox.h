@@ -17,9 +17,6 @@ class WindowMessageBox {
                    int screenWidth, int screenHeight);
 
   MessageBoxForm& Form() { return form_; }
-  const MessageBoxForm& Form() const { return form_; }
-  // The panel's top-left corner and size, in window pixels.
-  FormRect Bounds() const { return bounds_; }
   // Draws from the window's top-left corner.
   void Draw() const;
 
