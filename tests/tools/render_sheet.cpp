@@ -12,10 +12,13 @@
 //   - the side lists: a file list with every kind of row (selected, hovered)
 //     at the left, a scrolled tag list with a folded section at the right;
 //   - film strips of one and of two rows, coloured quads standing in for the
-//     pictures, the middle one selected.
+//     pictures, the middle one selected;
+//   - the modal forms: a Yes/No message box with the mouse over "No", and the
+//     "Edit IPTC data" form part way through an edit, its caret in a caption
+//     longer than its box.
 //
-//   render_sheet [images.png [widgets.png [menu-input.png [lists.png [filmstrip.png]]]]]
-//   (needs DISPLAY)
+//   render_sheet [images.png [widgets.png [menu-input.png [lists.png [filmstrip.png
+//                [forms.png]]]]]]      (needs DISPLAY)
 
 #include <png.h>
 
@@ -28,6 +31,7 @@
 #include "runtime/SharedTextures.h"
 #include "support/GlWindow.h"
 #include "util/PseudoRandom.h"
+#include "widgets/EditIPTCWindow.h"
 #include "widgets/Fonts.h"
 #include "widgets/InputField.h"
 #include "widgets/MainMenu.h"
@@ -41,6 +45,7 @@
 #include "widgets/Table.h"
 #include "widgets/TextPanel.h"
 #include "widgets/TexturedQuad.h"
+#include "widgets/WindowMessageBox.h"
 
 namespace {
 
@@ -313,6 +318,48 @@ void DrawFilmStrips(int width, int height) {
   g_runtime = saved;
 }
 
+void DrawForms(int width, int height) {
+  // Something to stand for the frame the forms open over.
+  glClearColor(0.2f, 0.25f, 0.3f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (int i = 0; i < 12; ++i)
+    At(20 + (i % 6) * 195, 40 + (i / 6) * 360, RoundedPanel{170, 300, 10, 0.3f + 0.05f * (i % 5), 0.5f, 0.6f, 1},
+       DrawRoundedPanel);
+
+  const int half = width * 40 / 100;
+  WindowMessageBox box("Delete files", "Delete 3 files for good?\nThey cannot be brought back.", MessageBoxYesNo,
+                       half, height);
+  const FormRect no = box.Form().Buttons()[1].rect;
+  box.Form().Hover(no.x + 1, no.y + 1);
+  box.Draw();
+
+  IPTCInfo record;
+  record.headline = u"Evening at the beach";
+  record.caption = u"Walking along the cliffs after sunset, the whole family; the light over the bay "
+                   u"turned from orange to violet while the tide came in, and the children ran back and forth "
+                   u"between the rocks.\r\nSecond paragraph.\r\nThird paragraph, further down.";
+  record.copyrightNotice = u"\u00a9 2010 Ann \u00c5str\u00f6m";
+  EditIPTCWindow dialog(record, u"/home/ann/Pictures/2010/Summer holiday/IMG_2041.jpg", width - half, height);
+  EditIPTCForm& form = dialog.Form();
+  SDL_keysym key = {};
+  key.sym = SDLK_TAB;
+  form.Key(key);  // to Caption
+  key.sym = SDLK_DOWN;
+  for (int i = 0; i < 6; ++i) form.Key(key);
+  key.sym = SDLK_END;
+  form.Key(key);
+  key.sym = SDLK_UNKNOWN;
+  for (char16_t c : std::u16string(u" \u00c9t\u00e9 \u65e5\u672c")) {
+    key.unicode = c;
+    form.Key(key);
+  }
+  glPushMatrix();
+  glTranslatef(static_cast<float>(half), 0, 0);
+  dialog.Draw(true);
+  glPopMatrix();
+  glFinish();
+}
+
 bool WritePng(const GlWindow& window, const char* path) {
   std::vector<uint8_t> frame = ReadFrame(window);
   png_image image = {};
@@ -336,6 +383,7 @@ int main(int argc, char** argv) {
   const char* menuOutput = argc > 3 ? argv[3] : "menu-input.png";
   const char* listsOutput = argc > 4 ? argv[4] : "lists.png";
   const char* stripOutput = argc > 5 ? argv[5] : "filmstrip.png";
+  const char* formsOutput = argc > 6 ? argv[6] : "forms.png";
   GlWindow window(Columns * CellWidth, Rows * CellHeight);
   if (!window.IsOpen()) {
     std::fprintf(stderr, "render_sheet: %s\n", window.Error().c_str());
@@ -377,6 +425,8 @@ int main(int argc, char** argv) {
   if (!WritePng(window, listsOutput)) return 1;
   DrawFilmStrips(window.Width(), window.Height());
   if (!WritePng(window, stripOutput)) return 1;
+  DrawForms(window.Width(), window.Height());
+  if (!WritePng(window, formsOutput)) return 1;
   DeleteSharedTextures();
   return 0;
 }
