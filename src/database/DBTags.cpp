@@ -1,7 +1,6 @@
-#include <cwctype>
-
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
+#include "platform/WideText.h"
 #include "util/Split.h"
 #include "util/TextConversion.h"
 
@@ -13,27 +12,6 @@ std::u16string CutBlanks(const std::u16string& text) {
   size_t first = text.find_first_not_of(u' ');
   if (first == std::u16string::npos) return std::u16string();
   return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-// towlower on every code point; a lone surrogate stays as it is.
-std::u16string LowerCase(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    c = static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
-    if (c >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-  }
-  return out;
 }
 
 std::vector<std::u16string> FirstCells(const DBTable& table) {
@@ -87,7 +65,7 @@ void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
 // A name that is no tag yet becomes one, without pictures.
 void DBInterface::RemoveTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {
-    std::u16string name = CutBlanks(LowerCase(given));
+    std::u16string name = CutBlanks(TowlowerText(given));
     if (name.size() < kShortestTag) continue;
     int id = GetTagId(name, true);
     Exec("delete from link_tag_file where file='%d' and tag='%d'", file, id);
