@@ -96,7 +96,7 @@ TEST(ArrangeImages, MembersAreTheSelectedPicturesOfTheGroupAsked) {
   EXPECT_EQ(canvas[1].position.x, 500);
   EXPECT_EQ(canvas.camera.currentX, 77);  // a selection: the camera stays
 
-  ArrangeImages(canvas.view, 1);  // nothing in group 1 and selected... picture 0 is
+  ArrangeImages(canvas.view, 1);  // picture 0, selected and of group 1
   EXPECT_EQ(canvas[0].position.x, -50);
 }
 
