@@ -85,29 +85,24 @@ void ScanFlood(std::vector<Image*>& images, int start) {
   }
 }
 
-void BM_Flood_Index(benchmark::State& state) {
+void IndexFlood(std::vector<Image*>& images, int start) {
+  FloodSelect(images, NearestIndex(images, static_cast<float>(g_runtime.ThumbSize)), start);
+}
+
+void RunFlood(benchmark::State& state, void (*flood)(std::vector<Image*>&, int)) {
   BenchCanvas canvas;
   AddCluster(canvas, ViewSize());
   for (auto _ : state) {
     state.PauseTiming();
     ClearSelection(canvas);
     state.ResumeTiming();
-    FloodSelect(canvas.images, NearestIndex(canvas.images, static_cast<float>(g_runtime.ThumbSize)), 0);
+    flood(canvas.images, 0);
   }
   state.SetItemsProcessed(state.iterations() * canvas.images.size());
 }
 
-void BM_Flood_Scan(benchmark::State& state) {
-  BenchCanvas canvas;
-  AddCluster(canvas, ViewSize());
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearSelection(canvas);
-    state.ResumeTiming();
-    ScanFlood(canvas.images, 0);
-  }
-  state.SetItemsProcessed(state.iterations() * canvas.images.size());
-}
+void BM_Flood_Index(benchmark::State& state) { RunFlood(state, IndexFlood); }
+void BM_Flood_Scan(benchmark::State& state) { RunFlood(state, ScanFlood); }
 
 // Pictures strewn over a square as wide as a view of that many thumbnails,
 // and points to look up inside it.

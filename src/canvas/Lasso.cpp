@@ -10,27 +10,10 @@ constexpr float NoExtreme = 1e37f;
 
 }  // namespace
 
-float Lasso::MinX() const {
-  float value = NoExtreme;
-  for (const CanvasPoint& p : points) value = std::min(value, p.x);
-  return value;
-}
-
-float Lasso::MaxX() const {
-  float value = -NoExtreme;
-  for (const CanvasPoint& p : points) value = std::max(value, p.x);
-  return value;
-}
-
-float Lasso::MinY() const {
-  float value = NoExtreme;
-  for (const CanvasPoint& p : points) value = std::min(value, p.y);
-  return value;
-}
-
-float Lasso::MaxY() const {
-  float value = -NoExtreme;
-  for (const CanvasPoint& p : points) value = std::max(value, p.y);
+float Lasso::Extreme(float CanvasPoint::*axis, bool largest) const {
+  float value = largest ? -NoExtreme : NoExtreme;
+  for (const CanvasPoint& p : points)
+    value = largest ? std::max(value, p.*axis) : std::min(value, p.*axis);
   return value;
 }
 

@@ -13,16 +13,19 @@ class Lasso {
   // At least two points.
   bool IsUsable() const { return points.size() >= 2; }
   // Extremes of the points; with none, 1e37 for the minima and -1e37 for the maxima.
-  float MinX() const;
-  float MaxX() const;
-  float MinY() const;
-  float MaxY() const;
+  float MinX() const { return Extreme(&CanvasPoint::x, false); }
+  float MaxX() const { return Extreme(&CanvasPoint::x, true); }
+  float MinY() const { return Extreme(&CanvasPoint::y, false); }
+  float MaxY() const { return Extreme(&CanvasPoint::y, true); }
   // Even-odd test: regions the outline covers twice count as outside.
   bool Contains(float x, float y) const;
   // A red line loop through the points, in the caller's transform.
   void Draw() const;
 
   std::vector<CanvasPoint> points;
+
+ private:
+  float Extreme(float CanvasPoint::*axis, bool largest) const;
 };
 
 // Whether the pointer moved far enough from the last recorded position
