@@ -6,6 +6,7 @@
 #include "canvas/Arrangement.h"
 #include "canvas/DragMode.h"
 #include "canvas/Relaxation.h"
+#include "canvas/Selection.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "settings/Settings.h"
@@ -76,6 +77,17 @@ bool DragCanvas(CanvasView& view, float dx, float dy, bool pan) {
   }
   view.layoutChanged = true;
   return moved;
+}
+
+void MarkDropTarget(CanvasView& view, float x, float y, bool rightButton) {
+  for (Image* image : view.images) image->selected = false;
+  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  const int target = ImageAt(view, x, y);
+  if (target < 0) return;
+  if (rightButton)
+    SelectCluster(view, target);
+  else
+    view.images[target]->selected = true;
 }
 
 void PanViewer(CanvasView& view, float dx, float dy, float fittedWidth, float fittedHeight) {

@@ -21,6 +21,11 @@ int EndDrag(CanvasView& view);
 // camera at once; otherwise, in a move or group drag with positions not
 // locked, the selected pictures follow. True when something moved.
 bool DragCanvas(CanvasView& view, float dx, float dy, bool pan);
+// A tag row dragged over the canvas marks its drop target as the selection:
+// the picture under the screen point, with its cluster for the right button;
+// nothing over empty canvas. (Over the tag list's panel the caller keeps the
+// last marking and does not call this.)
+void MarkDropTarget(CanvasView& view, float x, float y, bool rightButton);
 // The viewer's pan target moved by (dx, dy) and kept within the overflow of
 // the picture, whose fitted size at the zoom target is fittedWidth x
 // fittedHeight: a picture that fits the screen does not move.

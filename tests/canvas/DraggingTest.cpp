@@ -108,6 +108,29 @@ TEST(EndDrag, AnswersTheModeItEnded) {
   EXPECT_FALSE(IsTagRowDrag(DragScrollRightList));
 }
 
+TEST(MarkDropTarget, MarksThePictureUnderTheRowOrItsClusterForTheRightButton) {
+  const struct {
+    const char* what;
+    float x;
+    bool rightButton;
+    std::vector<bool> after;
+  } cases[] = {
+      {"left button: that picture", 100, false, {false, true, false}},
+      {"right button: its cluster", 100, true, {true, true, false}},
+      {"empty canvas: nothing", -250, true, {false, false, false}},
+  };
+  for (const auto& c : cases) {
+    TestCanvas canvas;
+    canvas.Add(0, 0);
+    canvas.Add(100, 100);
+    canvas.Add(-400, 0);
+    canvas.Select({2});
+    MarkDropTarget(canvas.view, c.x + 512, 100 + 384, c.rightButton);
+    EXPECT_EQ(canvas.Selection(), c.after) << c.what;
+    EXPECT_EQ(canvas.redraw, RedrawRestartBlink | RedrawFrame);
+  }
+}
+
 TEST(PanViewer, APictureIsPannedOnlyWithinItsOverflow) {
   const struct {
     float fittedWidth, fittedHeight;
