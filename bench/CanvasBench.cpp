@@ -2,7 +2,10 @@
 // registered together: the cluster flood and the nearest-picture search
 // through the grid index beside the scan of every picture, and one relaxation
 // sweep over overlapping thumbnails beside a bare loop over the same pairs of
-// cells that only measures distances.
+// cells that only measures distances. A scan flood over a whole view of
+// 100,000 pictures would take hours (400,000 scans of the view), so the pair
+// floods one cluster of a hundredth of the view; the index also floods the
+// whole view as one cluster.
 
 #include <benchmark/benchmark.h>
 
@@ -54,14 +57,18 @@ struct BenchCanvas {
 
 int ViewSize() { return BenchSize(100000, 2000); }
 
-// A checkerboard of thumbnails one ThumbSize apart: every picture touches its
-// four diagonal neighbours, so the whole view is one cluster.
-void AddCluster(BenchCanvas& canvas, int count) {
-  const int side = static_cast<int>(std::ceil(std::sqrt(2.0 * count)));
+// A checkerboard of `clusterSize` thumbnails one ThumbSize apart, every one
+// touching its four diagonal neighbours, so that they form one cluster; the
+// rest of the view stands alone, far off.
+void AddView(BenchCanvas& canvas, int viewSize, int clusterSize) {
+  const int side = static_cast<int>(std::ceil(std::sqrt(2.0 * clusterSize)));
   const float t = static_cast<float>(g_runtime.ThumbSize);
-  for (int row = 0; static_cast<int>(canvas.images.size()) < count; ++row)
-    for (int col = row % 2; col < side && static_cast<int>(canvas.images.size()) < count; col += 2)
+  for (int row = 0; static_cast<int>(canvas.images.size()) < clusterSize; ++row)
+    for (int col = row % 2; col < side && static_cast<int>(canvas.images.size()) < clusterSize;
+         col += 2)
       canvas.Add(col * t, row * t, -1);
+  for (int i = 0; canvas.images.size() < static_cast<size_t>(viewSize); ++i)
+    canvas.Add(1e6f + (i % 300) * 10 * t, (i / 300) * 10 * t, -1);
 }
 
 void ClearSelection(BenchCanvas& canvas) {
@@ -89,20 +96,22 @@ void IndexFlood(std::vector<Image*>& images, int start) {
   FloodSelect(images, NearestIndex(images, static_cast<float>(g_runtime.ThumbSize)), start);
 }
 
-void RunFlood(benchmark::State& state, void (*flood)(std::vector<Image*>&, int)) {
+void RunFlood(benchmark::State& state, int clusterSize,
+              void (*flood)(std::vector<Image*>&, int)) {
   BenchCanvas canvas;
-  AddCluster(canvas, ViewSize());
+  AddView(canvas, ViewSize(), clusterSize);
   for (auto _ : state) {
     state.PauseTiming();
     ClearSelection(canvas);
     state.ResumeTiming();
     flood(canvas.images, 0);
   }
-  state.SetItemsProcessed(state.iterations() * canvas.images.size());
+  state.SetItemsProcessed(state.iterations() * clusterSize);
 }
 
-void BM_Flood_Index(benchmark::State& state) { RunFlood(state, IndexFlood); }
-void BM_Flood_Scan(benchmark::State& state) { RunFlood(state, ScanFlood); }
+void BM_FloodWholeView_Index(benchmark::State& state) { RunFlood(state, ViewSize(), IndexFlood); }
+void BM_FloodCluster_Index(benchmark::State& state) { RunFlood(state, ViewSize() / 100, IndexFlood); }
+void BM_FloodCluster_Scan(benchmark::State& state) { RunFlood(state, ViewSize() / 100, ScanFlood); }
 
 // Pictures strewn over a square as wide as a view of that many thumbnails,
 // and points to look up inside it.
@@ -214,8 +223,9 @@ void BM_Relax_BarePairLoop(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Flood_Index)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Flood_Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodWholeView_Index)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodCluster_Index)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodCluster_Scan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nearest_Index)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nearest_Scan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Relax_OneSweep)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
