@@ -1,8 +1,6 @@
-#include <cwctype>
-
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
-#include "platform/TextCodec.h"
+#include "platform/WideText.h"
 #include "util/Split.h"
 #include "util/TextConversion.h"
 
@@ -14,17 +12,6 @@ std::u16string CutBlanks(const std::u16string& text) {
   size_t first = text.find_first_not_of(u' ');
   if (first == std::u16string::npos) return std::u16string();
   return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-// towlower on every code point; a lone surrogate stays as it is.
-std::u16string LowerCase(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const wint_t c = static_cast<wint_t>(NextCodePoint(text, i));
-    AppendUtf16(out, static_cast<char32_t>(std::towlower(c)));
-  }
-  return out;
 }
 
 std::vector<std::u16string> FirstCells(const DBTable& table) {
@@ -78,7 +65,7 @@ void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
 // A name that is no tag yet becomes one, without pictures.
 void DBInterface::RemoveTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {
-    std::u16string name = CutBlanks(LowerCase(given));
+    std::u16string name = CutBlanks(TowlowerText(given));
     if (name.size() < kShortestTag) continue;
     int id = GetTagId(name, true);
     Exec("delete from link_tag_file where file='%d' and tag='%d'", file, id);

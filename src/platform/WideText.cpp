@@ -28,6 +28,15 @@ bool EqualsIgnoreAsciiCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+std::u16string TowlowerText(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    AppendUtf16(out, static_cast<char32_t>(std::towlower(static_cast<wint_t>(NextCodePoint(text, i)))));
+  }
+  return out;
+}
+
 std::u16string WideFromAscii(const char* text) {
   std::u16string out;
   while (*text) out += static_cast<char16_t>(static_cast<unsigned char>(*text++));

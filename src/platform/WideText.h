@@ -12,6 +12,9 @@ std::string AsciiLower(std::string text);
 bool EqualsIgnoreAsciiCase(const std::u16string& a, const std::u16string& b);
 bool EqualsIgnoreAsciiCase(const std::string& a, const std::string& b);
 
+// towlower on every code point; a lone surrogate stays as it is.
+std::u16string TowlowerText(const std::u16string& text);
+
 // Wide text of an ASCII text and of a number.
 std::u16string WideFromAscii(const char* text);
 std::u16string WideNumber(long long value);

@@ -1,0 +1,99 @@
+#include "canvas/Dragging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/Arrangement.h"
+#include "canvas/DragMode.h"
+#include "canvas/Relaxation.h"
+#include "canvas/Selection.h"
+#include "images/Image.h"
+#include "runtime/RedrawFlags.h"
+#include "settings/Settings.h"
+#include "widgets/SmoothPoint.h"
+#include "widgets/SmoothValue.h"
+
+namespace {
+
+void HomeAtTargets(CanvasView& view) {
+  for (Image* image : view.images) image->home = image->position;
+}
+
+}  // namespace
+
+bool BeginDrag(CanvasView& view, int kind) {
+  view.hoverHoldTime = -1;
+  view.hoverImage = -1;
+  if (view.dragMode != DragNone) return false;
+  bool showFilmStrip = false;
+  if (kind == DragMoveImages) {
+    HomeAtTargets(view);
+  } else if (kind == DragGroups) {
+    if (view.viewMode != 0)
+      showFilmStrip = true;
+    else
+      FindClusters(view);
+  }
+  if (view.listFocus == 0) view.dragMode = kind;
+  return showFilmStrip;
+}
+
+int EndDrag(CanvasView& view) {
+  const int ended = view.dragMode;
+  if (ended == DragNone) return ended;
+  view.dragMode = DragNone;
+  if (IsTagRowDrag(ended)) return ended;
+  if (view.viewMode == 0 && (ended == DragMoveImages || ended == DragGroups)) HomeAtTargets(view);
+  if (g_settings.GetInt(AutoOrder) != 0 && ended == DragMoveImages) {
+    view.dragMode = DragGroups;
+    FindClusters(view);
+    RelaxLayout(view, 5);
+    view.dragMode = DragNone;
+  }
+  return ended;
+}
+
+bool DragCanvas(CanvasView& view, float dx, float dy, bool pan) {
+  const float zoom = view.canvasZoom.current;
+  if (pan) {
+    const float x = view.camera.targetX + dx / zoom, y = view.camera.targetY + dy / zoom;
+    if (std::isfinite(x) && std::isfinite(y)) {
+      view.camera.currentX = view.camera.targetX = x;
+      view.camera.currentY = view.camera.targetY = y;
+    }
+    view.redrawFlags |= RedrawFrame;
+    return true;
+  }
+  if (view.lockPositions || (view.dragMode != DragMoveImages && view.dragMode != DragGroups))
+    return false;
+  bool moved = false;
+  for (Image* image : view.images) {
+    if (!image->selected) continue;
+    image->position.x += dx / zoom;
+    image->position.y += dy / zoom;
+    image->drawPosition = image->position;
+    view.redrawFlags |= RedrawRelaxLayout | RedrawFrame;
+    moved = true;
+  }
+  view.layoutChanged = true;
+  return moved;
+}
+
+void MarkDropTarget(CanvasView& view, float x, float y, bool rightButton) {
+  for (Image* image : view.images) image->selected = false;
+  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  const int target = ImageAt(view, x, y);
+  if (target < 0) return;
+  if (rightButton)
+    SelectCluster(view, target);
+  else
+    view.images[target]->selected = true;
+}
+
+void PanViewer(CanvasView& view, float dx, float dy, float fittedWidth, float fittedHeight) {
+  const float ox = std::max(0.0f, (fittedWidth - view.screenWidth) * 0.5f);
+  const float oy = std::max(0.0f, (fittedHeight - view.screenHeight) * 0.5f);
+  view.viewerPan.targetX = std::clamp(view.viewerPan.targetX + dx, -ox, ox);
+  view.viewerPan.targetY = std::clamp(view.viewerPan.targetY + dy, -oy, oy);
+  view.redrawFlags |= RedrawFrame;
+}

@@ -1,0 +1,67 @@
+#include "CanvasFixture.h"
+
+#include <cmath>
+
+#include "runtime/RuntimeValues.h"
+#include "settings/Settings.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+bool SquareHit(const Image& image, float x, float y) {
+  return std::fabs(x - image.drawPosition.x) <= 50 && std::fabs(y - image.drawPosition.y) <= 50;
+}
+
+SmoothValue Zoom(float rate) {
+  SmoothValue value;
+  value.rate = rate;
+  value.target = value.current = 1;
+  return value;
+}
+
+SmoothPoint Point() {
+  SmoothPoint point;
+  point.rate = 0.5f;
+  return point;
+}
+
+}  // namespace
+
+TestCanvas::TestCanvas(int width, int height)
+    : camera(Point()),
+      zoom(Zoom(0.15f)),
+      viewerPan(Point()),
+      viewerZoom(Zoom(0.15f)),
+      view{images, camera, zoom, viewerPan, viewerZoom, lasso, snapshot, redraw, dragMode,
+           layoutChanged, hoverImage, hoverHoldTime, 0, width, height, 0, false, SquareHit,
+           [this] { return random.Next(); }} {}
+
+Image& TestCanvas::Add(float x, float y, const std::string& name) {
+  owned.push_back(std::make_unique<Image>(Image::Detached{},
+                                          u"/pictures/" + Utf8ToUtf16(name),
+                                          0, false, false, false, u""));
+  Image& image = *owned.back();
+  image.position = image.drawPosition = image.home = CanvasPoint{x, y};
+  images.push_back(&image);
+  return image;
+}
+
+std::vector<bool> TestCanvas::Selection() const {
+  std::vector<bool> flags;
+  for (const Image* image : images) flags.push_back(image->selected);
+  return flags;
+}
+
+void TestCanvas::Select(std::initializer_list<int> indexes) {
+  for (int i : indexes) images[i]->selected = true;
+}
+
+ScopedSetting::ScopedSetting(SettingId id, int value) : id_(id), saved_(g_settings.GetInt(id)) {
+  g_settings.SetInt(id, value);
+}
+
+ScopedSetting::~ScopedSetting() { g_settings.SetInt(id_, saved_); }
+
+ScopedThumbSize::ScopedThumbSize(int value) : saved_(g_runtime.ThumbSize) { g_runtime.ThumbSize = value; }
+
+ScopedThumbSize::~ScopedThumbSize() { g_runtime.ThumbSize = saved_; }

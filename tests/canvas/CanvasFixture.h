@@ -1,0 +1,63 @@
+#pragma once
+// A canvas without a window: the members the canvas operations read, owned
+// here, the pictures detached from the library, a square hit test of a
+// thumbnail's half size and a seeded generator.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/CanvasView.h"
+#include "canvas/Lasso.h"
+#include "images/Image.h"
+#include "settings/SettingId.h"
+#include "util/PseudoRandom.h"
+#include "widgets/SmoothPoint.h"
+#include "widgets/SmoothValue.h"
+
+class TestCanvas {
+ public:
+  explicit TestCanvas(int width = 1024, int height = 768);
+
+  // A picture whose target, drawn and home positions are (x, y).
+  Image& Add(float x, float y, const std::string& name = "picture.jpg");
+  Image& operator[](size_t i) { return *images[i]; }
+  std::vector<bool> Selection() const;
+  void Select(std::initializer_list<int> indexes);
+
+  std::vector<std::unique_ptr<Image>> owned;
+  std::vector<Image*> images;
+  SmoothPoint camera;
+  SmoothValue zoom;
+  SmoothPoint viewerPan;
+  SmoothValue viewerZoom;
+  std::unique_ptr<Lasso> lasso;
+  std::vector<bool> snapshot;
+  int redraw = 0;
+  int dragMode = 0;
+  bool layoutChanged = false;
+  int hoverImage = 5;
+  int hoverHoldTime = 5;
+  PseudoRandom random;
+  CanvasView view;
+};
+
+// Restores an int setting, or a run-time value, when the scope ends.
+class ScopedSetting {
+ public:
+  ScopedSetting(SettingId id, int value);
+  ~ScopedSetting();
+
+ private:
+  SettingId id_;
+  int saved_;
+};
+
+class ScopedThumbSize {
+ public:
+  explicit ScopedThumbSize(int value);
+  ~ScopedThumbSize();
+
+ private:
+  int saved_;
+};
