@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "database/DBInterface.h"
+#include "shell/InputMode.h"
 #include "util/Split.h"
 
 namespace {
@@ -23,8 +24,6 @@ const InputModeInfo kInputModes[] = {
     /* 10 InputMoveFiles */ {u"Move files", u"", CompletionSource::None},
 };
 
-const int kFastSearchMode = 3;
-
 }  // namespace
 
 const InputModeInfo* FindInputMode(int mode) {
@@ -35,7 +34,7 @@ const InputModeInfo* FindInputMode(int mode) {
 std::u16string InputHint(int mode, bool wordIndexing) {
   const InputModeInfo* info = FindInputMode(mode);
   if (!info) return u"";
-  if (mode == kFastSearchMode && !wordIndexing) return u"Warning: Word indexing is not enabled";
+  if (mode == InputFastSearch && !wordIndexing) return u"Warning: Word indexing is not enabled";
   return info->hint;
 }
 
