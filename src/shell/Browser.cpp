@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "canvas/Lasso.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"

@@ -12,34 +12,23 @@
 
 #include "database/TagCount.h"
 #include "images/TextureList.h"
+#include "shell/InputMode.h"
 #include "shell/MenuContent.h"
 #include "views/ViewSnapshot.h"
+#include "widgets/SmoothPoint.h"
+#include "widgets/SmoothValue.h"
 #include "widgets/Table.h"
 #include "widgets/Text.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextPanel.h"
 
 class Image;
+class Lasso;
+struct CanvasView;
 
 enum ViewMode {
   ViewCanvas = 0,
   ViewViewer = 1,
-};
-
-// What Enter does with the text of the input field; InputNone while it is
-// closed.
-enum InputMode {
-  InputNone = 0,
-  InputAddTags = 1,
-  InputFileMask = 2,
-  InputFastSearch = 3,
-  InputRenameView = 4,
-  InputDeepSearch = 5,
-  InputLoadView = 6,
-  InputOpenPath = 7,
-  InputFindTags = 8,
-  InputAddPrefix = 9,
-  InputMoveFiles = 10,
 };
 
 enum ClipboardKind {
@@ -135,6 +124,17 @@ class Browser {
 
   // Set for the whole run when the program started on 24 or 25 December.
   bool snowing = false;
+
+  // The canvas camera (minus the canvas point at the screen centre), the
+  // canvas and viewer zoom, the viewer's pan and the lasso being drawn.
+  SmoothPoint camera;
+  SmoothValue canvasZoom;
+  SmoothPoint viewerPan;
+  SmoothValue viewerZoom;
+  std::unique_ptr<Lasso> lasso;
+  // The canvas operations' view of this object; made afresh for each call,
+  // since it holds references to the members above.
+  CanvasView Canvas();
 
  private:
   bool OpenWindow(int desktopWidth, int desktopHeight);
