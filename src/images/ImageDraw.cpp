@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/DBInterface.h"
+#include "images/BuiltinImages.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "runtime/BackgroundJobs.h"
@@ -11,12 +12,6 @@
 #include "runtime/SharedTextures.h"
 
 namespace {
-
-// Built-in images drawn as markers on thumbnails.
-constexpr int kFavoriteIcon = 20;
-constexpr int kTaggedIcon = 22;
-constexpr int kUntaggedIcon = 23;
-constexpr int kDistinctIcon = 24;
 
 // A turn smaller than this has arrived.
 constexpr float kRotationSettled = 0.0001f;
@@ -169,13 +164,15 @@ void Image::DrawMarkers(float boxWidth, float boxHeight, float iconScale) {
   const std::vector<std::u16string> names = TheDB.InProgressHandler() ? tags : GetTags(false);
   const float markerSide = k * side;
   if (flags[FavoriteFlag]) {
-    DrawMarker(kFavoriteIcon, markerSide);
+    DrawMarker(IconFavorite, markerSide);
     glTranslatef(-markerSide, 0, 0);
   }
   bool ownTags = false;
   for (const std::u16string& name : names)
     if (name.empty() || name[0] != u'.') ownTags = true;
-  DrawMarker(ownTags ? (flags[DistinctFlag] ? kDistinctIcon : kTaggedIcon) : kUntaggedIcon, markerSide);
+  // A yellow tag marks a tagged picture, a red one an untagged picture, and a
+  // green one a tagged picture marked distinct.
+  DrawMarker(ownTags ? (flags[DistinctFlag] ? IconGreenTag : IconYellowTag) : IconRedTag, markerSide);
 }
 
 // One step of the turn toward rotationTarget; returns the step.
