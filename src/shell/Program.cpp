@@ -67,10 +67,3 @@ int RunProgram(int argc, const char* const* argv) {
   RunBrowser(browser);
   return 0;
 }
-
-
-#ifdef LUMISTO_SANITIZED
-// Xlib keeps a few small strings of the display connection (locale and input
-// method names) in ways the leak checker cannot follow; they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
-#endif
