@@ -413,3 +413,95 @@ TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
   EXPECT_FLOAT_EQ(browser_->camera.targetX, -500);
   EXPECT_LT(browser_->canvasZoom.target, 1);
 }
+
+TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  browser_->listFocus = 1;
+  browser_->messageText.SetText(u"A message", true);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  browser_->messageText.SetText(u"", true);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+}
+
+TEST_F(CanvasEventsTest, AClickOnTheMessageClosesItAndSelectsNothing) {
+  Add(0, 0);
+  browser_->messageText.SetText(u"A message", true);
+  Click(CX, CY);
+  RunBatch();
+  EXPECT_FALSE(browser_->MessageShown());
+  EXPECT_EQ(Selection(), std::vector<bool>{false});
+}
+
+TEST_F(CanvasEventsTest, SearchFieldTakesTheTypingAndItsKeyClosesIt) {
+  Add(0, 0, "cat.jpg");
+  // The key queues the command behind what is queued already.
+  Key(SDLK_f, 0, KMOD_LCTRL);
+  RunBatch();
+  Typed("ca");
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputFastSearch);
+  EXPECT_EQ(browser_->inputField.GetText(), u"ca");
+  EXPECT_EQ(Selection(), std::vector<bool>{false}) << "not a file mask";
+  Key(SDLK_f, 0, KMOD_LCTRL);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone);
+  EXPECT_EQ(browser_->inputField.GetText(), u"");
+}
+
+class ViewerEventsTest : public CanvasEventsTest {
+ protected:
+  void SetUp() override {
+    CanvasEventsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Image& shown = Add(0, 0);
+    shown.loadedWidth = 400;
+    shown.loadedHeight = 300;
+    browser_->viewMode = ViewViewer;
+    browser_->currentImage = 0;
+  }
+};
+
+TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
+  Key(SDLK_RIGHT);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0) << "a picture that fits does not move";
+  browser_->viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
+  const struct {
+    SDLKey key;
+    float x, y;
+  } keys[] = {{SDLK_RIGHT, -40, 0}, {SDLK_DOWN, -40, -40}, {SDLK_LEFT, 0, -40}};
+  for (const auto& key : keys) {
+    Key(key.key);
+    RunBatch();
+    EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, key.x) << key.key;
+    EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, key.y) << key.key;
+  }
+  for (int i = 0; i < 10; ++i) Key(SDLK_UP);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 240) << "kept within the overflow";
+  Typed("c");
+  Key(SDLK_HOME);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone) << "no typing in the viewer";
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+}
+
+TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
+  // Half the screen each way, round the picture's centre.
+  const int outline[][2] = {{CX - 160, CY - 120}, {CX + 160, CY - 120}, {CX + 160, CY + 120},
+                            {CX - 160, CY + 120}};
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, outline[0][0], outline[0][1]);
+  for (int i = 1; i < 4; ++i)
+    Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[3][0], outline[3][1]);
+  RunBatch();
+  EXPECT_FALSE(browser_->lasso);
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+}
