@@ -505,3 +505,15 @@ TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
   EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0);
   EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
 }
+
+TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  browser_->viewerZoom.target = 2;
+  browser_->viewerPan.targetX = -300;  // 320 to spare at this zoom
+  Key(SDLK_MINUS, u'-');
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2 / speed);
+  // Scaled with the zoom, then held where the picture's edge meets the
+  // screen's: (400 x zoom x 640 / 400 - 640) / 2.
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, -(1280 / speed - 640) / 2);
+}
