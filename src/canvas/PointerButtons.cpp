@@ -49,7 +49,7 @@ void CanvasRightPress(CanvasView& view, float x, float y, bool ctrl) {
 
 LeftRelease ClassifyLeftRelease(uint32_t now, uint32_t& lastRelease, int x, int y, bool ctrl,
                                 bool rightHeld) {
-  if (now - lastRelease <= DoubleClickTicks && !ctrl) {
+  if (lastRelease != 0 && now - lastRelease <= DoubleClickTicks && !ctrl) {
     if (rightHeld) return LeftRelease::Ignored;
     lastRelease = 0;
     return LeftRelease::DoubleClick;

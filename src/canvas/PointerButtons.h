@@ -29,7 +29,7 @@ enum class LeftRelease {
   Ignored,      // a would-be double click with the right button held
 };
 
-// Classifies a left release at tick `now` and keeps `lastRelease` (0 after a
-// double click, so that a third release is single again).
+// Classifies a left release at tick `now` and keeps `lastRelease` (0 for none:
+// at start and after a double click, so that a third release is single again).
 LeftRelease ClassifyLeftRelease(uint32_t now, uint32_t& lastRelease, int x, int y, bool ctrl,
                                 bool rightHeld);

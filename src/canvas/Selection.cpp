@@ -124,6 +124,21 @@ int NavigateCanvas(CanvasView& view, int dx, int dy) {
   return n;
 }
 
+void StepSelection(CanvasView& view, int delta) {
+  int selected = 0, s = -1;
+  for (size_t i = 0; i < view.images.size(); ++i) {
+    if (!view.images[i]->selected) continue;
+    if (selected++ == 0) s = static_cast<int>(i);
+  }
+  if (selected != 1) return;
+  const int count = static_cast<int>(view.images.size());
+  const int n = ((s + delta) % count + count) % count;
+  view.images[s]->selected = false;
+  view.images[n]->selected = true;
+  KeepVisible(view, n);
+  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+}
+
 void SelectByName(CanvasView& view, const std::u16string& text) {
   if (text.empty()) return;
   ClearSelection(view.images);

@@ -46,5 +46,8 @@ void RestoreSelection(CanvasView& view, bool merge);
 // may be the same one), kept on screen. Returns that picture, whose name the
 // caller shows, or -1 when the key did nothing of the sort.
 int NavigateCanvas(CanvasView& view, int dx, int dy);
+// With exactly one picture selected, the selection moves delta places in list
+// order, wrapping around, and is kept on screen; otherwise nothing changes.
+void StepSelection(CanvasView& view, int delta);
 // Selects the pictures whose file name contains the text, ignoring case.
 void SelectByName(CanvasView& view, const std::u16string& text);

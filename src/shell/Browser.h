@@ -15,6 +15,7 @@
 #include "shell/InputMode.h"
 #include "shell/MenuContent.h"
 #include "views/ViewSnapshot.h"
+#include "widgets/InputField.h"
 #include "widgets/SmoothPoint.h"
 #include "widgets/SmoothValue.h"
 #include "widgets/Table.h"
@@ -24,6 +25,7 @@
 
 class Image;
 class Lasso;
+struct KeyStep;
 struct CanvasView;
 
 enum ViewMode {
@@ -127,14 +129,51 @@ class Browser {
 
   // The canvas camera (minus the canvas point at the screen centre), the
   // canvas and viewer zoom, the viewer's pan and the lasso being drawn.
-  SmoothPoint camera;
-  SmoothValue canvasZoom;
-  SmoothPoint viewerPan;
-  SmoothValue viewerZoom;
+  SmoothPoint camera{0.5f};
+  SmoothValue canvasZoom{0.15f, 1, 1};
+  SmoothPoint viewerPan{0.5f};
+  SmoothValue viewerZoom{0.15f, 1, 1};
   std::unique_ptr<Lasso> lasso;
   // The canvas operations' view of this object; made afresh for each call,
   // since it holds references to the members above.
   CanvasView Canvas();
+
+  // Canvas and viewer operations over the members above; screen points are
+  // window pixels, origin top left.
+  void ZoomToFit(bool animate, bool selectedOnly);
+  // One zoom step at the pointer's position.
+  void WheelZoom(int direction);
+  void FitViewerZoom(bool jump);
+  // A wheel notch or an Up/Down key: a focused list over a shown message
+  // takes it, otherwise the keys navigate and the wheel zooms.
+  void ScrollStep(int step, bool fromKeys);
+  void Navigate(int dx, int dy);
+  void SelectByName(const std::u16string& text);
+  void ExtendLasso(float x, float y);
+  void FinishLasso(bool toggle);
+  int RelaxLayout(int maxPasses);
+  bool Drag(float dx, float dy, bool pan);
+  void BeginDrag(int kind);
+  // Ends any drag and releases the pointer; a dragged tag row is not dropped.
+  void EndDrag();
+  void ArrangeImages(int group);
+  // The selection moves by delta in view order (the canvas form of stepping).
+  void StepImage(int delta);
+  void PreviousImage() { StepImage(-1); }
+  void NextImage() { StepImage(+1); }
+  void LeftButtonDown(float x, float y, bool ctrl);
+  void RightButtonDown(float x, float y, bool ctrl);
+
+  // One step of a key press (shell/KeyAction.h); a quit is the event loop's.
+  void RunKeyStep(const KeyStep& step);
+
+  // The input field: OpenInput shows the mode's prompt and hint with the text
+  // (mode InputNone with no text hides it).
+  void OpenInput(InputMode mode, const std::u16string& text);
+  std::u16string AcceptCompletion();
+  int MoveCompletion(int step);
+  void UpdateCompletions(InputMode mode, const std::u16string& text);
+  InputField inputField{0};
 
  private:
   bool OpenWindow(int desktopWidth, int desktopHeight);

@@ -13,6 +13,7 @@ void Browser::Render(bool consumeRedraw, bool, bool present) {
   }
   blinkOn = (now - blinkStart) / 500 % 2 == 0;
   // One request gives one relaxation, settled or not.
+  if (redrawFlags & RedrawRelaxLayout) RelaxLayout(5);
   redrawFlags &= ~RedrawRelaxLayout;
   if (consumeRedraw) redrawFlags &= ~RedrawFrame;
 

@@ -12,14 +12,23 @@ void ToggleInputMode(WorkingInput& input, InputMode mode) {
 // The field shows what the working copies hold.
 static void Toggle(Browser& browser, WorkingInput& input, InputMode mode) {
   ToggleInputMode(input, mode);
-  browser.inputMode = input.mode;
+  browser.OpenInput(input.mode, input.text);
 }
 
 void RunCommand(Browser& browser, int code, WorkingInput& input) {
   switch (code) {
+    case CommandOrderImages:
+      browser.ArrangeImages(-1);
+      // A layout the user asked for is saved with the view.
+      browser.layoutChanged = true;
+      break;
     case CommandLockPositions: browser.lockPositions = !browser.lockPositions; break;
     case CommandFind: Toggle(browser, input, InputFastSearch); break;
+    case CommandShowAll: browser.ZoomToFit(true, false); break;
+    case CommandShowSelected: browser.ZoomToFit(true, true); break;
     case CommandTagImages: Toggle(browser, input, InputAddTags); break;
+    case CommandNextImage: browser.NextImage(); break;
+    case CommandPreviousImage: browser.PreviousImage(); break;
     case CommandDeepFind: Toggle(browser, input, InputDeepSearch); break;
     case CommandFindTags: Toggle(browser, input, InputFindTags); break;
     default: break;

@@ -1,7 +1,11 @@
 #include "shell/EventLoop.h"
 
+#include "canvas/DragMode.h"
+#include "canvas/Lasso.h"
+#include "canvas/PointerButtons.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/CommandSwitch.h"
+#include "shell/KeyDispatch.h"
 #include "util/Exceptions.h"
 
 bool FrameDue(int redrawFlags, Uint32 now, Uint32 lastFrameTime) {
@@ -21,6 +25,7 @@ static void Guarded(Work work) {
 void EventLoop::Run() {
   for (;;) {
     input_.mode = browser_.inputMode;
+    input_.text = browser_.inputField.GetText();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Guarded([&] { Handle(event); });
     if (!quit_ && FrameDue(browser_.redrawFlags, SDL_GetTicks(), browser_.lastFrameTime)) {
@@ -37,7 +42,9 @@ void EventLoop::Handle(const SDL_Event& event) {
     case SDL_ACTIVEEVENT:
       if (event.active.gain) browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
       break;
-    case SDL_KEYDOWN: HandleKey(event.key.keysym); break;
+    case SDL_KEYDOWN: HandleKeyPress(event.key); break;
+    case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
+    case SDL_MOUSEBUTTONDOWN: HandleButtonPress(event.button); break;
     case SDL_MOUSEBUTTONUP: HandleButtonRelease(event.button); break;
     case SDL_QUIT: quit_ = true; break;
     case SDL_USEREVENT:
@@ -48,42 +55,87 @@ void EventLoop::Handle(const SDL_Event& event) {
   }
 }
 
-void EventLoop::HandleKey(const SDL_keysym& key) {
-  const bool ctrl = key.mod & KMOD_CTRL, alt = key.mod & KMOD_ALT;
-  if ((ctrl && !alt && key.sym == SDLK_q) || (alt && key.sym == SDLK_F4)) quit_ = true;
-  else if (key.sym == SDLK_ESCAPE) Escape();
-}
-
-// One press closes one thing: the message first, then the field; with
-// nothing left open it ends the program.
-void EventLoop::Escape() {
-  if (browser_.MessageShown()) {
-    browser_.Escape();
-  } else if (input_.mode != InputNone) {
-    input_ = WorkingInput();
-    browser_.inputMode = InputNone;
-  } else {
-    quit_ = true;
+void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
+  KeyContext context;
+  context.viewer = browser_.viewMode == ViewViewer;
+  context.workingMode = input_.mode;
+  context.workingText = input_.text;
+  context.messageShown = browser_.MessageShown();
+  context.selectedCompletion = browser_.inputField.SelectedCompletion();
+  context.title = browser_.titleText.GetText();
+  KeyOutcome outcome = HandleKey(KeyPressFromEvent(key), context);
+  input_.mode = outcome.workingMode;
+  input_.text = outcome.workingText;
+  for (const KeyStep& step : outcome.steps) {
+    if (step.action == KeyAction::Quit)
+      quit_ = true;
+    else
+      browser_.RunKeyStep(step);
   }
 }
 
-LeftRelease ClassifyLeftRelease(Uint32 now, Uint32 lastRelease, bool ctrl, bool rightHeld, int x,
-                                int y) {
-  if (lastRelease != 0 && now - lastRelease <= kDoubleClickTime && !ctrl)
-    return rightHeld ? LeftRelease::HeldRight : LeftRelease::DoubleClick;
-  // The top-left pixel is the way out of a window without a frame.
-  return x == 0 && y == 0 ? LeftRelease::QuitClick : LeftRelease::SingleClick;
+// The button state comes with the event: it is the state the motion was made
+// in, also when the event was queued a while ago.
+void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
+  if (browser_.skipMotion) {
+    browser_.skipMotion = false;
+    return;
+  }
+  const float dx = motion.xrel, dy = motion.yrel;
+  if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {
+    browser_.Drag(dx, dy, true);
+    return;
+  }
+  if (motion.state & SDL_BUTTON(SDL_BUTTON_LEFT)) {
+    browser_.BeginDrag(DragMoveImages);
+    const SDLMod mod = SDL_GetModState();
+    if (browser_.lasso) {
+      if (LassoPointDue(lastX_, lastY_, motion.x, motion.y)) {
+        browser_.ExtendLasso(motion.x, motion.y);
+        lastX_ = motion.x;
+        lastY_ = motion.y;
+      }
+      return;
+    }
+    if (!(mod & KMOD_CTRL) && browser_.Drag(dx, dy, false)) return;
+    // A drag that moved nothing becomes a lasso with Shift held.
+    if (mod & KMOD_SHIFT) {
+      browser_.lasso = std::make_unique<Lasso>();
+      browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+      browser_.ExtendLasso(motion.x, motion.y);
+      lastX_ = motion.x;
+      lastY_ = motion.y;
+    }
+    return;
+  }
+  if (motion.state & SDL_BUTTON(SDL_BUTTON_RIGHT)) {
+    browser_.BeginDrag(DragGroups);
+    browser_.Drag(dx, dy, false);
+  }
+}
+
+void EventLoop::HandleButtonPress(const SDL_MouseButtonEvent& button) {
+  const bool ctrl = SDL_GetModState() & KMOD_CTRL;
+  switch (button.button) {
+    case SDL_BUTTON_LEFT: browser_.LeftButtonDown(button.x, button.y, ctrl); break;
+    case SDL_BUTTON_RIGHT: browser_.RightButtonDown(button.x, button.y, ctrl); break;
+    case SDL_BUTTON_WHEELUP: browser_.ScrollStep(-1, false); break;
+    case SDL_BUTTON_WHEELDOWN: browser_.ScrollStep(+1, false); break;
+    default: break;
+  }
+  lastX_ = button.x;
+  lastY_ = button.y;
 }
 
 void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
-  if (button.button != SDL_BUTTON_LEFT) return;
-  const Uint32 now = SDL_GetTicks();
   const bool ctrl = SDL_GetModState() & KMOD_CTRL;
+  if (button.button == SDL_BUTTON_LEFT || button.button == SDL_BUTTON_RIGHT) browser_.EndDrag();
+  if (browser_.lasso) browser_.FinishLasso(ctrl);
+  if (button.button != SDL_BUTTON_LEFT) return;
   const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);
-  switch (ClassifyLeftRelease(now, lastRelease_, ctrl, rightHeld, button.x, button.y)) {
-    case LeftRelease::DoubleClick: lastRelease_ = 0; break;
-    case LeftRelease::HeldRight: break;
-    case LeftRelease::QuitClick: quit_ = true; lastRelease_ = now; break;
-    case LeftRelease::SingleClick: lastRelease_ = now; break;
-  }
+  // A double click only ends the click sequence here: the canvas has no
+  // viewer to open the picture in.
+  if (ClassifyLeftRelease(SDL_GetTicks(), lastRelease_, button.x, button.y, ctrl, rightHeld) ==
+      LeftRelease::Quit)
+    quit_ = true;
 }

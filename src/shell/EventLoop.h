@@ -12,23 +12,10 @@
 // An idle program still draws a frame every 500 ms, for the blink.
 constexpr Uint32 kIdleFrameInterval = 500;
 constexpr Uint32 kIdleSleep = 10;
-// A second left release this soon after the first is a double click.
-constexpr Uint32 kDoubleClickTime = 249;
 
 // Whether the loop draws a frame once its queue is empty (tick differences
 // are unsigned, so they survive the counter wrapping).
 bool FrameDue(int redrawFlags, Uint32 now, Uint32 lastFrameTime);
-
-// What a left-button release is, given the time of the last single release
-// (0 for none: at start and after a double click).
-enum class LeftRelease {
-  DoubleClick,     // the second release soon enough, Ctrl not held
-  HeldRight,       // would be a double click but the right button is held: nothing
-  SingleClick,
-  QuitClick,       // a single release on the window's top-left pixel
-};
-LeftRelease ClassifyLeftRelease(Uint32 now, Uint32 lastRelease, bool ctrl, bool rightHeld, int x,
-                                int y);
 
 class EventLoop {
  public:
@@ -41,12 +28,15 @@ class EventLoop {
 
  private:
   void Handle(const SDL_Event& event);
-  void HandleKey(const SDL_keysym& key);
-  void Escape();
+  void HandleKeyPress(const SDL_KeyboardEvent& key);
+  void HandleMotion(const SDL_MouseMotionEvent& motion);
+  void HandleButtonPress(const SDL_MouseButtonEvent& button);
   void HandleButtonRelease(const SDL_MouseButtonEvent& button);
 
   Browser& browser_;
   WorkingInput input_;
   bool quit_ = false;
   Uint32 lastRelease_ = 0;
+  // Where the last press was, or the last point added to the lasso.
+  int lastX_ = 0, lastY_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "canvas/PointerButtons.h"
 #include "shell/EventLoop.h"
 #include "shell/WorkingInput.h"
 
@@ -46,17 +47,19 @@ TEST(EventLoopRules, LeftReleases) {
     LeftRelease expected;
   } cases[] = {
       {1249, 1000, false, false, 5, 5, R::DoubleClick},
-      {1250, 1000, false, false, 5, 5, R::SingleClick},
-      {1249, 1000, true, false, 5, 5, R::SingleClick},   // Ctrl: two single clicks
-      {1249, 1000, false, true, 5, 5, R::HeldRight},
+      {1250, 1000, false, false, 5, 5, R::Single},
+      {1249, 1000, true, false, 5, 5, R::Single},   // Ctrl: two single clicks
+      {1249, 1000, false, true, 5, 5, R::Ignored},
       {1249, 1000, false, false, 0, 0, R::DoubleClick},  // completes a double click: no quit
-      {5000, 1000, false, false, 0, 0, R::QuitClick},
-      {5000, 1000, false, false, 0, 1, R::SingleClick},
-      {100, 0, false, false, 5, 5, R::SingleClick},       // no earlier release
-      {100, 0, false, false, 0, 0, R::QuitClick},
+      {5000, 1000, false, false, 0, 0, R::Quit},
+      {5000, 1000, false, false, 0, 1, R::Single},
+      {100, 0, false, false, 5, 5, R::Single},       // no earlier release
+      {100, 0, false, false, 0, 0, R::Quit},
       {20, 0xFFFFFFF0u, false, false, 5, 5, R::DoubleClick},  // across the tick counter's wrap
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ClassifyLeftRelease(c.now, c.last, c.ctrl, c.rightHeld, c.x, c.y), c.expected)
+  for (const auto& c : cases) {
+    uint32_t last = c.last;
+    EXPECT_EQ(ClassifyLeftRelease(c.now, last, c.x, c.y, c.ctrl, c.rightHeld), c.expected)
         << &c - cases;
+  }
 }

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+// Starts SDL's video on the X display (again: it stays started); false, with
+// the reason in error, when no connection was taken.
+bool StartVideo(std::string& error);
+
 class GlWindow {
  public:
   // Opens a double-buffered window of the given size with the program's

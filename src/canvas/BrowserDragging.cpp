@@ -1,0 +1,43 @@
+#include "canvas/Arrangement.h"
+#include "canvas/DragMode.h"
+#include "canvas/Dragging.h"
+#include "images/Image.h"
+#include "shell/Browser.h"
+
+bool Browser::Drag(float dx, float dy, bool pan) {
+  CanvasView view = Canvas();
+  if (viewMode == ViewCanvas) return DragCanvas(view, dx, dy, pan);
+  if (dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
+    return false;
+  float fittedWidth = 0, fittedHeight = 0;
+  images[currentImage]->FitScale(&fittedWidth, &fittedHeight, screenWidth * viewerZoom.target,
+                                 screenHeight * viewerZoom.target);
+  PanViewer(view, dx, dy, fittedWidth, fittedHeight);
+  return true;
+}
+
+// In the viewer a group drag scrolls the film strip, which holds the pointer
+// and hides the cursor until the drag ends.
+void Browser::BeginDrag(int kind) {
+  CanvasView view = Canvas();
+  if (!::BeginDrag(view, kind)) return;
+  skipMotion = true;
+  SDL_WM_GrabInput(SDL_GRAB_ON);
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+void Browser::EndDrag() {
+  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  SDL_ShowCursor(SDL_ENABLE);
+  CanvasView view = Canvas();
+  if (IsTagRowDrag(::EndDrag(view))) dragTooltip.reset();
+}
+
+// Ends its own move drag as a command would: the pointer is released and a
+// tag row being dragged is not dropped.
+void Browser::ArrangeImages(int group) {
+  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  SDL_ShowCursor(SDL_ENABLE);
+  CanvasView view = Canvas();
+  if (IsTagRowDrag(::ArrangeImages(view, group))) dragTooltip.reset();
+}

@@ -1,0 +1,53 @@
+#include "canvas/DragMode.h"
+#include "canvas/Lasso.h"
+#include "canvas/PointerButtons.h"
+#include "runtime/RedrawFlags.h"
+#include "settings/Settings.h"
+#include "shell/Browser.h"
+
+namespace {
+
+// The message panel's box, centred on the screen.
+bool InsideMessage(const TextPanel& panel, int screenWidth, int screenHeight, float x, float y) {
+  const int width = panel.GetWidth(), height = panel.GetHeight();
+  const float left = x - (screenWidth / 2 - width / 2), top = y - (screenHeight / 2 - height / 2);
+  return left >= 0 && left <= width && top >= 0 && top <= height;
+}
+
+}  // namespace
+
+void Browser::LeftButtonDown(float x, float y, bool ctrl) {
+  hoverHoldTime = -1;
+  hoverImage = -1;
+  // That corner belongs to the quit gesture.
+  if (x == 0 && y == 0) return;
+  if (MessageShown()) {
+    if (InsideMessage(messageText, screenWidth, screenHeight, x, y)) {
+      messageText.SetText(u"", true);
+      redrawFlags |= RedrawFrame;
+      return;
+    }
+    EndDrag();
+  }
+  const int hotSpot = g_settings.GetInt(HotSpotSize);
+  if (x < hotSpot || x >= screenWidth - hotSpot) return;
+  listFocus = 0;
+  CanvasView view = Canvas();
+  if (viewMode == ViewCanvas) {
+    CanvasLeftPress(view, x, y, ctrl);
+    return;
+  }
+  if (!lasso) lasso = std::make_unique<Lasso>();
+  redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  ExtendLasso(x, y);
+}
+
+void Browser::RightButtonDown(float x, float y, bool ctrl) {
+  listFocus = 0;
+  if (viewMode == ViewViewer) {
+    BeginDrag(DragGroups);
+    return;
+  }
+  CanvasView view = Canvas();
+  CanvasRightPress(view, x, y, ctrl);
+}

@@ -1,0 +1,34 @@
+#include "canvas/LassoSelection.h"
+#include "canvas/Relaxation.h"
+#include "canvas/Selection.h"
+#include "shell/Browser.h"
+
+// In the viewer the arrows pan by a sixteenth of the screen width.
+void Browser::Navigate(int dx, int dy) {
+  if (viewMode == ViewViewer) {
+    Drag(static_cast<float>(dx * screenWidth / 16), static_cast<float>(dy * screenWidth / 16), false);
+    return;
+  }
+  CanvasView view = Canvas();
+  NavigateCanvas(view, dx, dy);
+}
+
+void Browser::SelectByName(const std::u16string& text) {
+  CanvasView view = Canvas();
+  ::SelectByName(view, text);
+}
+
+void Browser::ExtendLasso(float x, float y) {
+  CanvasView view = Canvas();
+  ::ExtendLasso(view, x, y);
+}
+
+void Browser::FinishLasso(bool toggle) {
+  CanvasView view = Canvas();
+  ::FinishLasso(view, toggle);
+}
+
+int Browser::RelaxLayout(int maxPasses) {
+  CanvasView view = Canvas();
+  return ::RelaxLayout(view, maxPasses);
+}

@@ -1,0 +1,519 @@
+// The pointer and the keys on the canvas, through the real event loop: the
+// test queues SDL events and runs the loop on a main screen in a real window
+// (needs an X display) until the batch is handled.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "canvas/Lasso.h"
+#include "images/Image.h"
+#include "runtime/RuntimeValues.h"
+#include "settings/Settings.h"
+#include "shell/Browser.h"
+#include "shell/EventLoop.h"
+#include "support/GlWindow.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+constexpr int W = 640, H = 480;
+// Canvas point (0, 0) is at the centre of the screen while the camera and
+// zoom are as they start.
+constexpr int CX = W / 2, CY = H / 2;
+
+class CanvasEventsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
+    std::string error;
+    ASSERT_TRUE(StartVideo(error)) << error;
+    SDL_EnableUNICODE(1);
+    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
+    g_settings.SetInt(WelcomeMessage, kBuildNumber);
+    g_settings.SetInt(LockedOnLoad, 0);
+    g_settings.SetInt(AutoOrder, 0);
+    browser_ = std::make_unique<Browser>(W, H);
+    ASSERT_FALSE(browser_->Failed());
+    ASSERT_EQ(g_runtime.ThumbSize, 100);
+    // The window's own first events (focus, exposure) go before the test's.
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+  }
+  void TearDown() override {
+    browser_.reset();
+    SDL_SetModState(KMOD_NONE);
+    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
+  }
+
+  // A picture of the view at canvas point (x, y), not in the library.
+  Image& Add(float x, float y, const std::string& name = "picture.jpg") {
+    Image* image = new Image(Image::Detached{}, u"/pictures/" + Utf8ToUtf16(name), 0, false, false,
+                             false, u"");
+    image->position = image->drawPosition = image->home = CanvasPoint{x, y};
+    browser_->images.push_back(image);
+    return *image;
+  }
+
+  std::vector<bool> Selection() const {
+    std::vector<bool> flags;
+    for (const Image* image : browser_->images) flags.push_back(image->selected);
+    return flags;
+  }
+
+  static void Button(Uint8 type, Uint8 button, int x, int y) {
+    SDL_Event event = {};
+    event.type = type;
+    event.button.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    SDL_PushEvent(&event);
+  }
+  static void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    Button(SDL_MOUSEBUTTONDOWN, button, x, y);
+    Button(SDL_MOUSEBUTTONUP, button, x, y);
+  }
+  // The pointer moves from (fromX, fromY) to (x, y) with these buttons held.
+  static void Motion(int fromX, int fromY, int x, int y, Uint8 buttons) {
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.state = buttons;
+    event.motion.x = static_cast<Uint16>(x);
+    event.motion.y = static_cast<Uint16>(y);
+    event.motion.xrel = static_cast<Sint16>(x - fromX);
+    event.motion.yrel = static_cast<Sint16>(y - fromY);
+    SDL_PushEvent(&event);
+  }
+  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) {
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.unicode = typed;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+  }
+  static void Typed(const std::string& text) {
+    for (char c : text) Key(static_cast<SDLKey>(c), static_cast<char16_t>(c));
+  }
+
+  // Runs the loop until the queued events are handled: a quit request queued
+  // behind them ends it after the batch.
+  void RunBatch() {
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EventLoop(*browser_).Run();
+  }
+  // RunBatch with these modifiers held. Other windows on the display may take
+  // the focus meanwhile, and SDL then forgets the modifiers; such a batch is
+  // run again from the selection it started with.
+  void RunBatchHolding(SDLMod mod, void (*queue)(int), int argument) {
+    const std::vector<bool> before = Selection();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      for (size_t i = 0; i < before.size(); ++i) browser_->images[i]->selected = before[i];
+      SDL_SetModState(mod);
+      queue(argument);
+      RunBatch();
+      if (SDL_GetModState() == mod) return;
+      SDL_Delay(50);
+    }
+    FAIL() << "the modifiers never lasted a batch";
+  }
+  // Frames as the loop draws them between batches.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) browser_->Render(true, true, false);
+  }
+
+  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, AutoOrder};
+  std::vector<int> saved_;
+  std::unique_ptr<Browser> browser_;
+};
+
+const Uint8 kLeft = SDL_BUTTON(SDL_BUTTON_LEFT), kMiddle = SDL_BUTTON(SDL_BUTTON_MIDDLE),
+            kRight = SDL_BUTTON(SDL_BUTTON_RIGHT);
+
+}  // namespace
+
+TEST_F(CanvasEventsTest, ClickSelectsAndCtrlClickToggles) {
+  Add(-150, 0);
+  Add(0, 0);
+  Add(150, 0);
+  const struct {
+    int x;
+    SDLMod mod;
+    std::vector<bool> selection;
+  } clicks[] = {
+      {CX, KMOD_NONE, {false, true, false}},
+      {CX + 150, KMOD_LCTRL, {false, true, true}},
+      {CX, KMOD_LCTRL, {false, false, true}},
+      {CX - 150, KMOD_NONE, {true, false, false}},
+      {CX - 75, KMOD_NONE, {false, false, false}},  // empty canvas
+  };
+  for (const auto& click : clicks) {
+    RunBatchHolding(click.mod, [](int x) { Click(x, CY); }, click.x);
+    EXPECT_EQ(Selection(), click.selection) << "click at " << click.x << " mod " << click.mod;
+    EXPECT_EQ(browser_->dragMode, 0);
+    // Far enough apart not to make a double click of the next one.
+    SDL_Delay(260);
+  }
+}
+
+TEST_F(CanvasEventsTest, RightPressSelectsTheClusterAndDragsItAsAGroup) {
+  Add(0, 0);
+  Add(100, 100);
+  Add(200, 200);
+  Add(-250, -200);  // a cluster of its own
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, CX + 100, CY + 100);
+  Motion(CX + 100, CY + 100, CX + 90, CY + 130, kRight);
+  RunBatch();
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(browser_->dragMode, 3);
+  EXPECT_FLOAT_EQ(browser_->images[1]->position.x, 90);
+  EXPECT_FLOAT_EQ(browser_->images[1]->position.y, 130);
+  EXPECT_FLOAT_EQ(browser_->images[3]->position.x, -250);
+
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX + 90, CY + 130);
+  RunBatch();
+  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_FLOAT_EQ(browser_->images[1]->home.x, 90) << "the drop is the new home";
+}
+
+TEST_F(CanvasEventsTest, LassoSelectsTheDrawnPositionsItEncloses) {
+  Add(0, 0);
+  Add(150, 0);
+  Add(0, 150).selected = true;
+  // From empty canvas round the first two pictures.
+  const int outline[][2] = {{CX - 100, CY - 100}, {CX + 200, CY - 100}, {CX + 200, CY + 40},
+                            {CX - 100, CY + 40},  {CX - 100, CY - 90}};
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, outline[0][0], outline[0][1]);
+  for (int i = 1; i < 5; ++i)
+    Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
+  RunBatch();
+  ASSERT_TRUE(browser_->lasso);
+  EXPECT_EQ(browser_->lasso->points.size(), 4u);
+  EXPECT_EQ(browser_->dragMode, 1) << "the motion began a drag that moves nothing";
+
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[4][0], outline[4][1]);
+  RunBatch();
+  EXPECT_FALSE(browser_->lasso);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, true, false}));
+  EXPECT_FLOAT_EQ(browser_->images[0]->position.x, 0) << "nothing moved";
+}
+
+TEST_F(CanvasEventsTest, ShortMovesAddNoLassoPoint) {
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  Motion(100, 100, 108, 108, kLeft);  // 128 from the press: not yet
+  Motion(108, 108, 100, 112, kLeft);  // 144 from the press
+  Motion(100, 112, 105, 115, kLeft);  // 34 from the last point
+  RunBatch();
+  ASSERT_TRUE(browser_->lasso);
+  ASSERT_EQ(browser_->lasso->points.size(), 1u);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 105, 115);
+  RunBatch();
+}
+
+TEST_F(CanvasEventsTest, DraggedPictureMovesAndTheOthersGiveWayThenReturn) {
+  Image& dragged = Add(0, 0);
+  Image& other = Add(150, 0);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, CX, CY);
+  Motion(CX, CY, CX + 50, CY, kLeft);
+  Motion(CX + 50, CY, CX + 100, CY, kLeft);
+  RunBatch();
+  EXPECT_TRUE(dragged.selected);
+  EXPECT_FLOAT_EQ(dragged.position.x, 100);
+  Frames(3);
+  // The picture not dragged keeps a thumbnail's distance, less 8.
+  EXPECT_FLOAT_EQ(dragged.position.x, 100);
+  EXPECT_NEAR(other.position.x, 192, 0.01);
+
+  // Dragged on past it, it lets the other one back home.
+  Motion(CX + 100, CY, CX + 100, CY + 200, kLeft);
+  RunBatch();
+  Frames(1);
+  EXPECT_FLOAT_EQ(other.position.x, 150);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, CX + 100, CY + 200);
+  RunBatch();
+  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_FLOAT_EQ(dragged.home.y, 200);
+}
+
+TEST_F(CanvasEventsTest, MiddleDragPansAtOnceEvenWithPositionsLocked) {
+  Image& picture = Add(0, 0);
+  browser_->lockPositions = true;
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, CX, CY);
+  Motion(CX, CY, CX + 30, CY - 20, kMiddle);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->camera.currentX, 30);
+  EXPECT_FLOAT_EQ(browser_->camera.currentY, -20);
+  EXPECT_FLOAT_EQ(browser_->camera.targetX, 30);
+  EXPECT_FLOAT_EQ(picture.position.x, 0);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, CX + 30, CY - 20);
+  RunBatch();
+}
+
+TEST_F(CanvasEventsTest, WheelZoomsInAndOut) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1 / speed);
+}
+
+TEST_F(CanvasEventsTest, ReleaseOnTheTopLeftPixelEndsTheLoop) {
+  Add(0, 0).selected = true;
+  Click(0, 0);
+  EventLoop(*browser_).Run();  // returns without a quit request
+  EXPECT_TRUE(browser_->images[0]->selected) << "the corner press does nothing else";
+}
+
+TEST_F(CanvasEventsTest, TypingSelectsByNameInTheFileMaskField) {
+  Add(0, 0, "cat1.jpg");
+  Add(150, 0, "dog.jpg");
+  Add(300, 0, "Cat2.png");
+  const struct {
+    const char* typed;
+    SDLKey key;
+    const char16_t* text;
+    std::vector<bool> selection;
+  } steps[] = {
+      {"c", SDLK_UNKNOWN, u"c", {true, false, true}},
+      {"at", SDLK_UNKNOWN, u"cat", {true, false, true}},
+      {"1", SDLK_UNKNOWN, u"cat1", {true, false, false}},
+      {"", SDLK_BACKSPACE, u"cat", {true, false, true}},
+      {"x", SDLK_UNKNOWN, u"catx", {false, false, false}},
+  };
+  for (const auto& step : steps) {
+    Typed(step.typed);
+    if (step.key != SDLK_UNKNOWN) Key(step.key);
+    RunBatch();
+    EXPECT_EQ(browser_->inputMode, InputFileMask) << step.typed;
+    EXPECT_EQ(browser_->inputField.GetText(), step.text) << step.typed;
+    EXPECT_EQ(Selection(), step.selection) << step.typed;
+  }
+  // Escape closes the field, the next one ends the program.
+  Key(SDLK_ESCAPE);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone);
+  EXPECT_EQ(browser_->inputField.GetText(), u"");
+  Key(SDLK_ESCAPE);
+  EventLoop(*browser_).Run();
+}
+
+TEST_F(CanvasEventsTest, BackspaceOnTheLastLetterClosesTheMask) {
+  Add(0, 0, "a.jpg");
+  Add(150, 0, "b.jpg").selected = true;
+  Typed("a");
+  Key(SDLK_BACKSPACE);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone);
+  EXPECT_EQ(Selection(), (std::vector<bool>{true, false})) << "no step to another picture";
+}
+
+TEST_F(CanvasEventsTest, PlusAndMinusZoomWithoutTyping) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  const struct {
+    SDLKey key;
+    char16_t typed;
+    SDLMod mod;
+    float zoom;
+  } keys[] = {
+      {SDLK_EQUALS, u'+', KMOD_LSHIFT, speed},
+      {SDLK_KP_PLUS, 0, KMOD_NONE, speed * speed},
+      {SDLK_MINUS, u'-', KMOD_NONE, speed},
+      {SDLK_KP_MINUS, 0, KMOD_NONE, 1},
+  };
+  for (const auto& key : keys) {
+    Key(key.key, key.typed, key.mod);
+    RunBatch();
+    EXPECT_FLOAT_EQ(browser_->canvasZoom.target, key.zoom) << key.key;
+    EXPECT_EQ(browser_->inputMode, InputNone) << key.key;
+  }
+}
+
+TEST_F(CanvasEventsTest, SpaceAndArrowsStepTheSelection) {
+  Add(0, 0);
+  Add(100, 0);
+  Add(0, 100);
+  const struct {
+    SDLKey key;
+    char16_t typed;
+    std::vector<bool> selection;
+  } keys[] = {
+      {SDLK_RIGHT, 0, {true, false, false}},  // nothing selected: the first is
+      {SDLK_RIGHT, 0, {false, true, false}},
+      {SDLK_LEFT, 0, {true, false, false}},
+      {SDLK_DOWN, 0, {false, false, true}},
+      {SDLK_SPACE, u' ', {true, false, false}},  // wraps round
+      {SDLK_SPACE, u' ', {false, true, false}},
+      {SDLK_PAGEUP, 0, {true, false, false}},
+  };
+  for (const auto& key : keys) {
+    Key(key.key, key.typed);
+    RunBatch();
+    EXPECT_EQ(Selection(), key.selection) << &key - keys;
+    EXPECT_EQ(browser_->inputMode, InputNone) << &key - keys;
+  }
+}
+
+TEST_F(CanvasEventsTest, CtrlKeysChangeTheWholeSelection) {
+  Add(0, 0).selected = true;
+  Add(150, 0);
+  const struct {
+    SDLKey key;
+    std::vector<bool> selection;
+  } keys[] = {
+      {SDLK_i, {false, true}},
+      {SDLK_a, {true, true}},
+      {SDLK_d, {false, false}},
+  };
+  for (const auto& key : keys) {
+    Key(key.key, 0, KMOD_LCTRL);
+    RunBatch();
+    EXPECT_EQ(Selection(), key.selection) << key.key;
+  }
+}
+
+TEST_F(CanvasEventsTest, OrderImagesArrangesAndMarksTheLayoutChanged) {
+  Add(0, 0);
+  Add(500, 0);
+  Add(0, 500);
+  Add(500, 500);
+  Key(SDLK_o, 0, KMOD_LCTRL);
+  RunBatch();
+  // A 2 x 2 grid one thumbnail apart round the old centre, zoomed to fit.
+  const float expected[][2] = {{150, 150}, {250, 150}, {150, 250}, {250, 250}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(browser_->images[i]->position.x, expected[i][0]) << i;
+    EXPECT_FLOAT_EQ(browser_->images[i]->position.y, expected[i][1]) << i;
+  }
+  EXPECT_TRUE(browser_->layoutChanged);
+  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_FLOAT_EQ(browser_->camera.currentX, -200);
+}
+
+TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
+  Add(0, 0);
+  Add(1000, 0).selected = true;
+  Key(SDLK_s, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->camera.targetX, -1000);
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  Key(SDLK_s, 0, KMOD_LCTRL);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->camera.targetX, -500);
+  EXPECT_LT(browser_->canvasZoom.target, 1);
+}
+
+TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  browser_->listFocus = 1;
+  browser_->messageText.SetText(u"A message", true);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  browser_->messageText.SetText(u"", true);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+}
+
+TEST_F(CanvasEventsTest, AClickOnTheMessageClosesItAndSelectsNothing) {
+  Add(0, 0);
+  browser_->messageText.SetText(u"A message", true);
+  Click(CX, CY);
+  RunBatch();
+  EXPECT_FALSE(browser_->MessageShown());
+  EXPECT_EQ(Selection(), std::vector<bool>{false});
+}
+
+TEST_F(CanvasEventsTest, SearchFieldTakesTheTypingAndItsKeyClosesIt) {
+  Add(0, 0, "cat.jpg");
+  // The key queues the command behind what is queued already.
+  Key(SDLK_f, 0, KMOD_LCTRL);
+  RunBatch();
+  Typed("ca");
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputFastSearch);
+  EXPECT_EQ(browser_->inputField.GetText(), u"ca");
+  EXPECT_EQ(Selection(), std::vector<bool>{false}) << "not a file mask";
+  Key(SDLK_f, 0, KMOD_LCTRL);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone);
+  EXPECT_EQ(browser_->inputField.GetText(), u"");
+}
+
+class ViewerEventsTest : public CanvasEventsTest {
+ protected:
+  void SetUp() override {
+    CanvasEventsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Image& shown = Add(0, 0);
+    shown.loadedWidth = 400;
+    shown.loadedHeight = 300;
+    browser_->viewMode = ViewViewer;
+    browser_->currentImage = 0;
+  }
+};
+
+TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
+  Key(SDLK_RIGHT);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0) << "a picture that fits does not move";
+  browser_->viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
+  const struct {
+    SDLKey key;
+    float x, y;
+  } keys[] = {{SDLK_RIGHT, -40, 0}, {SDLK_DOWN, -40, -40}, {SDLK_LEFT, 0, -40}};
+  for (const auto& key : keys) {
+    Key(key.key);
+    RunBatch();
+    EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, key.x) << key.key;
+    EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, key.y) << key.key;
+  }
+  for (int i = 0; i < 10; ++i) Key(SDLK_UP);
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 240) << "kept within the overflow";
+  Typed("c");
+  Key(SDLK_HOME);
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone) << "no typing in the viewer";
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+}
+
+TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
+  // Half the screen each way, round the picture's centre.
+  const int outline[][2] = {{CX - 160, CY - 120}, {CX + 160, CY - 120}, {CX + 160, CY + 120},
+                            {CX - 160, CY + 120}};
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, outline[0][0], outline[0][1]);
+  for (int i = 1; i < 4; ++i)
+    Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[3][0], outline[3][1]);
+  RunBatch();
+  EXPECT_FALSE(browser_->lasso);
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0);
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+}
+
+TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
+  const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
+  browser_->viewerZoom.target = 2;
+  browser_->viewerPan.targetX = -300;  // 320 to spare at this zoom
+  Key(SDLK_MINUS, u'-');
+  RunBatch();
+  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2 / speed);
+  // Scaled with the zoom, then held where the picture's edge meets the
+  // screen's: (400 x zoom x 640 / 400 - 640) / 2.
+  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, -(1280 / speed - 640) / 2);
+}
