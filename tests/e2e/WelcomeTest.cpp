@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Desktop.h"
+#include "support/Desktop.h"
 #include "support/ChildProcess.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"

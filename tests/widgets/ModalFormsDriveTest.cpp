@@ -1,7 +1,8 @@
 // The message box and the Edit IPTC data form driven as a user would, with
-// xdotool, in a window of the modal_driver program. Every case runs in one
-// test, one after the other, because the pointer and the keyboard focus are
-// the display's and two cases at once would type into each other.
+// xdotool, in a window of the modal_driver program on an X server of the
+// test's own: the pointer and the keyboard focus belong to the display, and
+// another test's window would take them. Every case runs in one test, one
+// after the other, for the same reason.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +15,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/Desktop.h"
+#include "support/ScopedEnvironment.h"
 
 extern char** environ;
 
@@ -140,8 +144,10 @@ Lines DialogResult(const char* saved, const char* keepTime, const char* headline
 }  // namespace
 
 TEST(ModalFormsDriveTest, AUserAnswersBoxesAndEditsTheRecordWithKeysAndClicks) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
   if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  Desktop desktop(1024, 768);
+  ASSERT_TRUE(desktop.Ready());
+  ScopedEnvironmentVariable display("DISPLAY", desktop.Display().c_str());
   const Lines unchanged = DialogResult("0", "0", "Old headline", "Old caption");
   const struct {
     const char* mode;
