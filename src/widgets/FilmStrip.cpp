@@ -144,3 +144,8 @@ bool FilmStrip::Draw() {
   const bool scrolling = scroll.Step();
   return fading || scrolling || scaling;
 }
+
+bool DrawStripPicture(Image& picture, const StripPicture& how) {
+  const float box = static_cast<float>(how.box);
+  return picture.Draw(box, box, false, how.mayLoad, true, true, how.highlighted, 1.0f);
+}
