@@ -41,7 +41,11 @@ Browser::Browser(int desktopWidth, int desktopHeight)
       statusText(g_fonts.StatusLineFont, 0),
       messageText(MessagePanel(0)),
       hoverTitle(g_fonts.StatusLineFont, 0),
-      lockPositions(g_settings.GetInt(LockedOnLoad) != 0) {
+      lockPositions(g_settings.GetInt(LockedOnLoad) != 0),
+      camera{0.5f, 0, 0, 0, 0, 0, 1},
+      canvasZoom{0.15f, 1, 1, 0, 1},
+      viewerPan{0.5f, 0, 0, 0, 0, 0, 1},
+      viewerZoom{0.15f, 1, 1, 0, 1} {
   windowOpen_ = OpenWindow(desktopWidth, desktopHeight);
   if (!windowOpen_) return;
   // Each failure below has shown its box already; the object then stays
