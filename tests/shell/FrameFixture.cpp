@@ -14,14 +14,14 @@ namespace {
 // The settings the tests change, put back after each.
 constexpr SettingId kTouched[] = {WelcomeMessage, HotSpotSize, PreloadImages, MaxMemoryUsage};
 
-Rgb ReadAt(int x, int y) {
+}  // namespace
+
+Rgb PixelAt(int x, int y) {
   unsigned char p[4] = {};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, FrameTest::H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
   return {p[0], p[1], p[2]};
 }
-
-}  // namespace
 
 void FrameTest::SetUp() {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
@@ -74,17 +74,6 @@ bool FrameTest::RenderUntilSettled() {
   return false;
 }
 
-Rgb PixelAt(int x, int y) {
-  glReadBuffer(GL_BACK);
-  return ReadAt(x, y);
-}
-
-Rgb ShownPixelAt(int x, int y) {
-  glReadBuffer(GL_FRONT);
-  Rgb p = ReadAt(x, y);
-  glReadBuffer(GL_BACK);
-  return p;
-}
 
 Rgb GradientAt(int y) {
   const float t = (y + 0.5f) / FrameTest::H;

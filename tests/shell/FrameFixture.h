@@ -40,8 +40,6 @@ struct Rgb {
 
 // The frame being drawn (the back buffer), from the window's top-left corner.
 Rgb PixelAt(int x, int y);
-// What was last presented (the front buffer).
-Rgb ShownPixelAt(int x, int y);
 // The gradient of an empty screen at a row.
 Rgb GradientAt(int y);
 bool Near(Rgb a, Rgb b, int tolerance = 4);
