@@ -12,20 +12,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "LibraryBenchSupport.h"
 #include "ThumbnailCanvas.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
+#include "support/GlWindow.h"
 
 namespace {
 
 constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
 void BM_BrowserFrame(benchmark::State& state) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
-    state.SkipWithError(SDL_GetError());
+  std::string error;
+  if (!StartTestVideo(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
   const RuntimeValues saved = g_runtime;
@@ -44,21 +47,7 @@ void BM_BrowserFrame(benchmark::State& state) {
       browser.images.push_back(picture);
     }
     browser.canvasZoom.target = browser.canvasZoom.current = canvas.zoom;
-    // One frame each first: textures reach the driver's memory.
-    browser.Render(true, true, false);
-    canvas.DrawBare();
-    double frame = 0, bare = 0;
-    for (auto _ : state) {
-      const double a = Seconds([&] { browser.Render(true, true, false); });
-      const double b = Seconds([&] { canvas.DrawBare(); });
-      state.SetIterationTime(a);
-      frame += a;
-      bare += b;
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = frame / frames * 1e3;
-    state.counters["bare_ms"] = bare / frames * 1e3;
-    state.counters["ratio"] = frame / bare;
+    PairWithBareLoop(state, canvas, "frame_ms", [&] { browser.Render(true, true, false); });
     // The canvas owns the pictures.
     browser.images.clear();
   }

@@ -29,21 +29,7 @@ void BM_ThumbnailFrame(benchmark::State& state) {
   }
   const RuntimeValues saved = g_runtime;
   ThumbnailCanvas canvas(static_cast<int>(state.range(0)), kWindowWidth, kWindowHeight, true);
-  // One frame each first: textures reach the driver's memory.
-  canvas.DrawWithImageDraw();
-  canvas.DrawBare();
-  double drawn = 0, bare = 0;
-  for (auto _ : state) {
-    const double a = Seconds([&] { canvas.DrawWithImageDraw(); });
-    const double b = Seconds([&] { canvas.DrawBare(); });
-    state.SetIterationTime(a);
-    drawn += a;
-    bare += b;
-  }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["draw_ms"] = drawn / frames * 1e3;
-  state.counters["bare_ms"] = bare / frames * 1e3;
-  state.counters["ratio"] = drawn / bare;
+  PairWithBareLoop(state, canvas, "draw_ms", [&] { canvas.DrawWithImageDraw(); });
   g_runtime = saved;
 }
 

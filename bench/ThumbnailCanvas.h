@@ -6,6 +6,8 @@
 // loop that draws the same quads (image tile, shadow and border pieces, tag
 // marker) with the same GL states and textures as Image::Draw would.
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -40,10 +42,30 @@ struct ThumbnailCanvas {
   void BeginFrame() const;
 };
 
-// Seconds one call of frame takes.
+// Times `measured` and then the canvas's bare loop once per iteration, A B A
+// B, after one warm-up call of each (textures reach the driver's memory). The
+// iteration time is the measured frame; the counters `name`, "bare_ms" and
+// "ratio" give both means and their ratio.
 template <typename Frame>
-double Seconds(Frame frame) {
-  const auto start = std::chrono::steady_clock::now();
-  frame();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+void PairWithBareLoop(benchmark::State& state, const ThumbnailCanvas& canvas, const char* name, Frame measured) {
+  using Clock = std::chrono::steady_clock;
+  auto seconds = [](auto frame) {
+    const auto start = Clock::now();
+    frame();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  measured();
+  canvas.DrawBare();
+  double drawn = 0, bare = 0;
+  for (auto _ : state) {
+    const double a = seconds(measured);
+    const double b = seconds([&] { canvas.DrawBare(); });
+    state.SetIterationTime(a);
+    drawn += a;
+    bare += b;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters[name] = drawn / frames * 1e3;
+  state.counters["bare_ms"] = bare / frames * 1e3;
+  state.counters["ratio"] = drawn / bare;
 }

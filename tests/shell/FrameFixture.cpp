@@ -6,6 +6,7 @@
 
 #include "images/Image.h"
 #include "settings/Settings.h"
+#include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
 #include "util/FileQueries.h"
 
@@ -25,15 +26,8 @@ Rgb PixelAt(int x, int y) {
 
 void FrameTest::SetUp() {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  static const bool started = [] {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-      SDL_Delay(100);
-    }
-    return false;
-  }();
-  ASSERT_TRUE(started) << SDL_GetError();
+  std::string error;
+  ASSERT_TRUE(StartTestVideo(error)) << error;
   for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
   browser = std::make_unique<Browser>(W, H);
