@@ -1,5 +1,7 @@
 #include "shell/EventLoop.h"
 
+#include "canvas/CanvasView.h"
+#include "canvas/Selection.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/CommandSwitch.h"
 #include "util/Exceptions.h"
@@ -38,6 +40,7 @@ void EventLoop::Handle(const SDL_Event& event) {
       if (event.active.gain) browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
       break;
     case SDL_KEYDOWN: HandleKey(event.key.keysym); break;
+    case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
     case SDL_MOUSEBUTTONUP: HandleButtonRelease(event.button); break;
     case SDL_QUIT: quit_ = true; break;
     case SDL_USEREVENT:
@@ -86,4 +89,17 @@ void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
     case LeftRelease::QuitClick: quit_ = true; lastRelease_ = now; break;
     case LeftRelease::SingleClick: lastRelease_ = now; break;
   }
+}
+
+// The edge strips follow every motion; the rest of the feedback skips the one
+// motion an operation asked to ignore (the pointer it warped itself).
+void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
+  browser_.EdgeHotSpot(motion.x);
+  if (browser_.skipMotion) {
+    browser_.skipMotion = false;
+    return;
+  }
+  CanvasView view = browser_.Canvas();
+  if (browser_.viewMode == ViewViewer || ImageAt(view, motion.x, motion.y) < 0) browser_.SetStatus(u"", false);
+  browser_.Hover(motion.x, motion.y);
 }

@@ -44,6 +44,7 @@ class EventLoop {
   void HandleKey(const SDL_keysym& key);
   void Escape();
   void HandleButtonRelease(const SDL_MouseButtonEvent& button);
+  void HandleMotion(const SDL_MouseMotionEvent& motion);
 
   Browser& browser_;
   WorkingInput input_;

@@ -173,3 +173,58 @@ TEST_F(FrameTest, PictureThatFailsToDrawLeavesTheViewButKeepsItsLink) {
   EXPECT_TRUE(Near(PixelAt(W / 2, H / 2), GradientAt(H / 2))) << "nothing where it stood";
   EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where file=%d", brokenId), links);
 }
+
+// Pointer motion through the event loop: the edge strips follow every
+// motion, the menu only motions that are not to be ignored.
+TEST_F(FrameTest, PointerMotionReachesTheEdgeStripsAndTheMenu) {
+  g_settings.SetInt(HotSpotSize, 8);
+  auto move = [&](int x, int y) {
+    SDL_Event events[2] = {};
+    events[0].type = SDL_MOUSEMOTION;
+    events[0].motion.type = SDL_MOUSEMOTION;
+    events[0].motion.x = static_cast<Uint16>(x);
+    events[0].motion.y = static_cast<Uint16>(y);
+    events[1].type = SDL_QUIT;
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    EventLoop(*browser).Run();
+  };
+  move(2, 100);
+  EXPECT_TRUE(browser->edgeHot[0]);
+  EXPECT_EQ(browser->statusText.GetText(), u"Open file list");
+
+  browser->skipMotion = true;
+  move(100, 3);
+  EXPECT_FALSE(browser->edgeHot[0]);
+  EXPECT_FALSE(browser->skipMotion);
+  EXPECT_TRUE(browser->mainMenu.Closed()) << "the ignored motion opens no menu";
+
+  move(100, 3);
+  EXPECT_FALSE(browser->mainMenu.Closed());
+}
+
+// The viewer shows its picture over the black fade; a shown picture that
+// fails leaves the view and the screen returns to the canvas.
+TEST_F(FrameTest, ViewerShowsItsPictureAndLeavesWhenItFails) {
+  g_settings.SetInt(PreloadImages, 0);
+  // Narrower than the screen: the fade shows beside it.
+  // The broken one lies off the canvas's screen, so that only the viewer
+  // draws it.
+  Image* red = AddPicture("red.jpg", 100, 150, kRed, -100, 0);
+  AddBrokenPicture("broken.jpg", 5000, 0);
+  browser->viewMode = ViewViewer;
+  browser->currentImage = 0;
+  browser->viewerFade.target = 1;
+  browser->fitPending = true;
+  ASSERT_TRUE(RenderUntilSettled());
+  EXPECT_FALSE(browser->fitPending);
+  EXPECT_TRUE(Reddish(PixelAt(W / 2, H / 2))) << Describe(PixelAt(W / 2, H / 2));
+  EXPECT_TRUE(Near(PixelAt(2, 2), {0, 0, 0})) << "the fade covers the canvas " << Describe(PixelAt(2, 2));
+
+  browser->currentImage = 1;
+  browser->fitPending = true;
+  ASSERT_TRUE(RenderUntilSettled());
+  EXPECT_EQ(browser->viewMode, ViewCanvas);
+  EXPECT_EQ(browser->currentImage, -1);
+  ASSERT_EQ(browser->images.size(), 1u);
+  EXPECT_EQ(browser->images[0], red);
+}
