@@ -14,6 +14,7 @@
 #include "shell/Browser.h"
 #include "widgets/FilmStrip.h"
 #include "widgets/ListView.h"
+#include "widgets/PushedMatrix.h"
 #include "widgets/Snow.h"
 
 namespace {
@@ -29,14 +30,6 @@ struct Frame {
   int pointerY;
   // Canvas pictures that did loading work so far.
   int loads = 0;
-};
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
 };
 
 // Leaving the viewer for a picture that can no longer be shown: the canvas
