@@ -139,7 +139,7 @@ void DrawViewer(Browser& browser, const Frame& frame) {
   // A frame repainted from inside a running query must not load: loading
   // reads and stores in the library.
   const bool mayLoad = !TheDB.InProgressHandler();
-  bool loading = false;
+  bool loading = false, drawn = false;
   {
     PushedMatrix viewer;
     const float halfW = browser.screenWidth / 2, halfH = browser.screenHeight / 2;
@@ -169,12 +169,13 @@ void DrawViewer(Browser& browser, const Frame& frame) {
           FitViewerZoom(view, &picture, true);
       }
       browser.fitPending = false;
-      // Drawing and loading are not viewing time.
-      if (g_runtime.KeepAccurateLogs != 0 && mayLoad)
-        TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(SDL_GetTicks() - frame.start));
+      drawn = true;
     } catch (...) {
       DropFailedPicture(browser, shown);
     }
+    // Drawing and loading are not viewing time.
+    if (drawn && g_runtime.KeepAccurateLogs != 0 && mayLoad)
+      TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(SDL_GetTicks() - frame.start));
     if (browser.lasso) browser.lasso->Draw();
   }
   if (g_settings.GetInt(PreloadImages) != 0 && !loading && mayLoad && browser.viewMode == ViewViewer) {
