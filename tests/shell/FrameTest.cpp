@@ -10,6 +10,7 @@
 #include "runtime/RedrawFlags.h"
 #include "settings/Settings.h"
 #include "shell/EventLoop.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -227,4 +228,19 @@ TEST_F(FrameTest, ViewerShowsItsPictureAndLeavesWhenItFails) {
   EXPECT_EQ(browser->currentImage, -1);
   ASSERT_EQ(browser->images.size(), 1u);
   EXPECT_EQ(browser->images[0], red);
+}
+
+// The film strip lies over the viewer's picture, its entries drawn by the
+// pictures' own drawing.
+TEST_F(FrameTest, FilmStripDrawsItsPicturesOverTheViewer) {
+  g_settings.SetInt(PreloadImages, 0);
+  AddPicture("red.jpg", 100, 150, kRed, -5000, 0);
+  Image* blue = AddPicture("blue.jpg", 100, 100, kBlue, 5000, 0);
+  browser->viewMode = ViewViewer;
+  browser->currentImage = 0;
+  browser->filmStrip = std::make_unique<FilmStrip>(W, H, DrawStripPicture);
+  browser->filmStrip->AddItem(1, blue);
+  ASSERT_TRUE(RenderUntilSettled());
+  EXPECT_TRUE(blue->hasTextures);
+  EXPECT_TRUE(Bluish(PixelAt(W / 2, H / 2))) << Describe(PixelAt(W / 2, H / 2));
 }
