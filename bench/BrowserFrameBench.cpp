@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1024, kWindowHeight = 768;
+// Square, so that the grid of thumbnails fits the window whole and the frame's
+// culling leaves every picture in: both sides draw all of them.
+constexpr int kWindowWidth = 1024, kWindowHeight = 1024;
 
 void BM_BrowserFrame(benchmark::State& state) {
   std::string error;
