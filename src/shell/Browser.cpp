@@ -11,7 +11,10 @@
 #include "settings/Settings.h"
 #include "shell/SnowDays.h"
 #include "util/Exceptions.h"
+#include "widgets/FilmStrip.h"
 #include "widgets/Fonts.h"
+#include "widgets/ListView.h"
+#include "widgets/MessageBoxPresenter.h"
 
 const char16_t* const kWelcomeText =
     u"Welcome!\nThis is your first time of running this build of Lumisto. Move the mouse to the "
@@ -51,6 +54,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
   } catch (const CExp&) {
     return;
   }
+  inputField.Resize(screenWidth);
   messageText = MessagePanel(3 * screenWidth / 4);
   if (g_settings.GetInt(WelcomeMessage) < kBuildNumber) {
     messageText.SetText(kWelcomeText, true);
@@ -60,6 +64,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
   redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
   snowing = SnowToday();
   constructed_ = true;
+  InstallWindowMessageBoxes();
 }
 
 bool Browser::OpenWindow(int desktopWidth, int desktopHeight) {
@@ -90,6 +95,9 @@ bool Browser::OpenWindow(int desktopWidth, int desktopHeight) {
 }
 
 Browser::~Browser() {
+  RemoveWindowMessageBoxes();
+  leftList.reset();
+  rightList.reset();
   dragTooltip.reset();
   DiscardViews();
   if (texturesMade_) DeleteSharedTextures();

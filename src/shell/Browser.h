@@ -16,6 +16,7 @@
 #include "shell/MenuContent.h"
 #include "views/ViewSnapshot.h"
 #include "widgets/InputField.h"
+#include "widgets/MainMenu.h"
 #include "widgets/SmoothPoint.h"
 #include "widgets/SmoothValue.h"
 #include "widgets/Table.h"
@@ -23,8 +24,10 @@
 #include "widgets/TextBox.h"
 #include "widgets/TextPanel.h"
 
+class FilmStrip;
 class Image;
 class Lasso;
+class ListView;
 struct KeyStep;
 struct CanvasView;
 
@@ -69,6 +72,32 @@ class Browser {
   // swaps the buffers at the end.
   void Render(bool consumeRedraw, bool interactive, bool present);
   void DrawBackground();
+
+  // Opens the main menu with the entries of the view mode, sliding in; with
+  // rebuild, an open menu shows the new entries at once and a closed one
+  // stays closed.
+  void BuildMenu(bool rebuild);
+  // A non-empty text replaces the status line at once; an empty one clears
+  // it only when forced or once the message has stood for a second.
+  void SetStatus(const std::u16string& text, bool force);
+  // Pointer motion: marks the edge strip the pointer x is in and says in the
+  // status line what a click there does.
+  void EdgeHotSpot(int x);
+  // Pointer motion: opens and closes the main menu at the top edge, names
+  // the menu entry under the pointer, moves the side lists' hovered rows.
+  void Hover(float x, float y);
+  // Frees the textures of the pictures drawn longest ago while the process
+  // is over its memory budget: the stacked views first, the current view last.
+  void TrimTextures(const std::vector<Image*>& list);
+  void TrimAllTextures();
+
+  MainMenu mainMenu{0, 0, 0, 0};
+  InputField inputField{0};
+  std::unique_ptr<FilmStrip> filmStrip;
+  std::unique_ptr<ListView> leftList;
+  std::unique_ptr<ListView> rightList;
+  SmoothValue viewerFade{0.15f, 0, 0, 0, 1};
+  SmoothValue hoverFade{0.5f, 0, 0, 0, 1};
 
   // Closes one thing: the message.
   void Escape();
@@ -173,7 +202,6 @@ class Browser {
   std::u16string AcceptCompletion();
   int MoveCompletion(int step);
   void UpdateCompletions(InputMode mode, const std::u16string& text);
-  InputField inputField{0};
 
  private:
   bool OpenWindow(int desktopWidth, int desktopHeight);

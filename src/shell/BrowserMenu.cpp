@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "images/Image.h"
+#include "runtime/RuntimeValues.h"
+#include "runtime/SharedTextures.h"
 #include "shell/Browser.h"
 
 std::vector<MenuEntry> Browser::MenuContent() const {
@@ -22,4 +24,16 @@ bool Browser::IsParentDisabled() const {
   state.pictureCount = static_cast<int>(images.size());
   state.anyPictureInView = std::any_of(images.begin(), images.end(), [](Image* i) { return i->inView; });
   return ParentDisabled(state);
+}
+
+void Browser::BuildMenu(bool rebuild) {
+  if (rebuild && mainMenu.Closed()) return;
+  const float height = viewMode == ViewViewer ? 48 : g_runtime.ToolbarIconSize + 16;
+  mainMenu = MainMenu(8, 8, screenWidth - 16, height);
+  for (const MenuEntry& entry : MenuContent()) {
+    if (entry.separator) mainMenu.AddSeparator(entry.alignment);
+    else mainMenu.AddEntry(entry.label, entry.command, entry.alignment, entry.disabled ? 1 : 0,
+                           IconTextures[entry.icon]);
+  }
+  if (rebuild) mainMenu.ShowAtOnce();
 }

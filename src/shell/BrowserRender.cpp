@@ -1,31 +1,13 @@
 #include <GL/gl.h>
 
-#include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
 
-// Whatever still moves during the frame asks for the next one; the frame
-// itself draws only what is there now.
-void Browser::Render(bool consumeRedraw, bool, bool present) {
-  const Uint32 now = SDL_GetTicks();
-  if (redrawFlags & RedrawRestartBlink) {
-    blinkStart = now;
-    redrawFlags &= ~RedrawRestartBlink;
-  }
-  blinkOn = (now - blinkStart) / 500 % 2 == 0;
-  // One request gives one relaxation, settled or not.
-  if (redrawFlags & RedrawRelaxLayout) RelaxLayout(5);
-  redrawFlags &= ~RedrawRelaxLayout;
-  if (consumeRedraw) redrawFlags &= ~RedrawFrame;
-
-  DrawBackground();
-  DrawMessage();
-
-  glFinish();
-  if (present) SDL_GL_SwapBuffers();
-  lastFrameTime = SDL_GetTicks();
-}
-
 void Browser::DrawBackground() {
+  // The viewer's black fade covers everything once it is complete.
+  if (viewMode == ViewViewer && viewerFade.current == 1.0f) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
   const float left = -(screenWidth / 2), right = screenWidth / 2;
   const float top = -(screenHeight / 2), bottom = screenHeight / 2;
   glDisable(GL_BLEND);

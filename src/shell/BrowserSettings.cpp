@@ -2,6 +2,7 @@
 
 #include "runtime/RuntimeValues.h"
 #include "runtime/TextureSizeLimit.h"
+#include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "widgets/Fonts.h"
 
@@ -19,6 +20,8 @@ void Browser::ApplySettings() {
   ApplyRuntimeValues();
   ApplyGlTextureSizeLimit();
   OpenGlobalFonts();
+  const float inertia = static_cast<float>(g_settings.GetDouble(Inertia));
+  viewerZoom.rate = canvasZoom.rate = camera.rate = viewerPan.rate = inertia;
   statusText = ScreenWidePanel(g_fonts.StatusLineFont, screenWidth);
   titleText = ScreenWidePanel(g_fonts.DirectoryFont, screenWidth);
   hoverTitle = Text(g_fonts.StatusLineFont, static_cast<int>(g_runtime.BigThumbSize * 1.5));

@@ -1,8 +1,10 @@
 #include "shell/EventLoop.h"
 
+#include "canvas/CanvasView.h"
 #include "canvas/DragMode.h"
 #include "canvas/Lasso.h"
 #include "canvas/PointerButtons.h"
+#include "canvas/Selection.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/CommandSwitch.h"
 #include "shell/KeyDispatch.h"
@@ -74,13 +76,19 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   }
 }
 
-// The button state comes with the event: it is the state the motion was made
-// in, also when the event was queued a while ago.
+// The edge strips follow every motion; the rest skips the one motion an
+// operation asked to ignore (the pointer it warped itself). The button state
+// comes with the event: it is the state the motion was made in, also when the
+// event was queued a while ago.
 void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
+  browser_.EdgeHotSpot(motion.x);
   if (browser_.skipMotion) {
     browser_.skipMotion = false;
     return;
   }
+  CanvasView view = browser_.Canvas();
+  if (browser_.viewMode == ViewViewer || ImageAt(view, motion.x, motion.y) < 0) browser_.SetStatus(u"", false);
+  browser_.Hover(motion.x, motion.y);
   const float dx = motion.xrel, dy = motion.yrel;
   if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {
     browser_.Drag(dx, dy, true);

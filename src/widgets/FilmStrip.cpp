@@ -9,16 +9,9 @@
 #include "util/Exceptions.h"
 #include "widgets/FilmStripLayout.h"
 #include "widgets/Fonts.h"
+#include "widgets/PushedMatrix.h"
 
 namespace {
-
-// Keeps the matrix stack as it was however the scope is left.
-struct PushedMatrix {
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 // The black band with a soft 8-pixel edge above and below.
 void DrawBand(int width, float height, float alpha) {
@@ -143,4 +136,9 @@ bool FilmStrip::Draw() {
   const bool fading = fade.Step();
   const bool scrolling = scroll.Step();
   return fading || scrolling || scaling;
+}
+
+bool DrawStripPicture(Image& picture, const StripPicture& how) {
+  const float box = static_cast<float>(how.box);
+  return picture.Draw(box, box, false, how.mayLoad, true, true, how.highlighted, 1.0f);
 }

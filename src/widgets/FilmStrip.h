@@ -25,6 +25,10 @@ struct StripPicture {
 // leaves that picture out of the frame.
 using StripPictureDrawer = std::function<bool(Image& picture, const StripPicture& how)>;
 
+// The drawer the shell binds: the picture's own drawing, its selection shown,
+// the selected entry highlighted.
+bool DrawStripPicture(Image& picture, const StripPicture& how);
+
 struct FilmStripItem {
   int id;          // the caller's: the picture's index in the view
   Image* picture;  // not owned

@@ -32,6 +32,8 @@ class InputField {
   // One line, shortened in the middle when wider than the field.
   void SetText(const std::u16string& text);
   const std::u16string& GetText() const { return input_.GetText(); }
+  // Neither a prompt nor a typed text: nothing to show.
+  bool IsEmpty() const { return GetText().empty() && !prompt_.Valid(); }
 
   // Either clears the selection.
   void SetCompletions(const std::vector<std::u16string>& completions);

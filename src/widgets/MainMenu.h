@@ -46,6 +46,10 @@ class MainMenu {
   bool Draw();
 
   bool Closed() const { return height_ == 0; }
+  // How far down from the window's top the pointer keeps the menu open.
+  int Height() const { return height_; }
+  // Shown at full opacity from the next frame on, without sliding in.
+  void ShowAtOnce() { fade_.target = fade_.current = 1; }
   int Hovered() const { return hovered_; }
   float Fade() const { return fade_.current; }
   const std::vector<MainMenuEntry>& Entries() const { return entries_; }

@@ -29,7 +29,7 @@ class CanvasEventsTest : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
     std::string error;
-    ASSERT_TRUE(StartVideo(error)) << error;
+    ASSERT_TRUE(StartTestVideo(error)) << error;
     SDL_EnableUNICODE(1);
     for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
     g_settings.SetInt(WelcomeMessage, kBuildNumber);
@@ -38,6 +38,9 @@ class CanvasEventsTest : public ::testing::Test {
     browser_ = std::make_unique<Browser>(W, H);
     ASSERT_FALSE(browser_->Failed());
     ASSERT_EQ(g_runtime.ThumbSize, 100);
+    // The pictures here have no files: the frames draw their placeholders and
+    // never try to load them (a picture that fails to load leaves the view).
+    g_runtime.ImageLoadChunk = 0;
     // The window's own first events (focus, exposure) go before the test's.
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
@@ -53,6 +56,9 @@ class CanvasEventsTest : public ::testing::Test {
     Image* image = new Image(Image::Detached{}, u"/pictures/" + Utf8ToUtf16(name), 0, false, false,
                              false, u"");
     image->position = image->drawPosition = image->home = CanvasPoint{x, y};
+    // No file stands behind the picture: its (empty) tags are known, so
+    // drawing its markers asks the library nothing.
+    image->tagsCached = true;
     browser_->images.push_back(image);
     return *image;
   }

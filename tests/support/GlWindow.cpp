@@ -10,7 +10,7 @@
 // Xvfb turns connections away now and then while many test processes draw at
 // once; a moment later it takes them. SDL would otherwise fall back to a
 // terminal driver that has no OpenGL, so only X11 is accepted.
-bool StartVideo(std::string& error) {
+bool StartTestVideo(std::string& error) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   for (int attempt = 0; attempt < 50; ++attempt) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
@@ -21,7 +21,7 @@ bool StartVideo(std::string& error) {
 }
 
 GlWindow::GlWindow(int width, int height) : width_(width), height_(height) {
-  if (!StartVideo(error_)) return;
+  if (!StartTestVideo(error_)) return;
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-// Starts SDL's video on the X display (again: it stays started); false, with
-// the reason in error, when no connection was taken.
-bool StartVideo(std::string& error);
+// Starts SDL's video on the X11 driver, waiting while a busy display refuses
+// the connection; false with the reason when it cannot.
+bool StartTestVideo(std::string& error);
 
 class GlWindow {
  public:

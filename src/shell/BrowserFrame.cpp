@@ -1,0 +1,307 @@
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "canvas/Camera.h"
+#include "canvas/Lasso.h"
+#include "canvas/Relaxation.h"
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
+#include "runtime/SharedTextures.h"
+#include "settings/Settings.h"
+#include "shell/Browser.h"
+#include "widgets/FilmStrip.h"
+#include "widgets/ListView.h"
+#include "widgets/PushedMatrix.h"
+#include "widgets/Snow.h"
+
+namespace {
+
+// The built-in image drawn at an edge strip while the pointer is in it.
+constexpr int kEdgeArrowIcon = 28;
+
+// What one frame knows while it draws.
+struct Frame {
+  bool interactive;
+  Uint32 start;
+  int pointerX;
+  int pointerY;
+  // Canvas pictures that did loading work so far.
+  int loads = 0;
+};
+
+// Leaving the viewer for a picture that can no longer be shown: the canvas
+// comes back as it was, without the strip of the lost picture.
+void ReturnToCanvas(Browser& browser) {
+  browser.viewMode = ViewCanvas;
+  browser.filmStrip.reset();
+  browser.hoverImage = -1;
+  browser.hoverHoldTime = -1;
+  browser.loadThumbnails = true;
+  SDL_WM_SetCaption("Lumisto", nullptr);
+  browser.BuildMenu(true);
+}
+
+// A picture that failed while it was drawn leaves the view, but not the
+// library: a file still being written must keep its place in a saved view,
+// so its link and stored position stay. Every kept index goes on naming the
+// same picture.
+void DropFailedPicture(Browser& browser, int index) {
+  Image* picture = browser.images[index];
+  browser.images.erase(browser.images.begin() + index);
+  if (index < static_cast<int>(browser.selectionSnapshot.size()))
+    browser.selectionSnapshot.erase(browser.selectionSnapshot.begin() + index);
+  const bool wasShown = index == browser.currentImage;
+  if (wasShown) browser.previousImage = browser.nextImage = -1;
+  for (int* kept : {&browser.currentImage, &browser.previousImage, &browser.nextImage, &browser.hoverImage}) {
+    if (*kept == index) *kept = -1;
+    else if (*kept > index) --*kept;
+  }
+  if (browser.filmStrip) {
+    std::vector<FilmStripItem>& items = browser.filmStrip->items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [picture](const FilmStripItem& item) { return item.picture == picture; }),
+                items.end());
+    for (FilmStripItem& item : items)
+      if (item.id > index) --item.id;
+  }
+  delete picture;
+  browser.redrawFlags |= RedrawFrame;
+  if (wasShown && browser.viewMode == ViewViewer) ReturnToCanvas(browser);
+}
+
+// Whether a picture's box, grown by its border and one thumbnail, reaches the
+// screen; touching an edge counts.
+bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
+  const float e = (1 + g_runtime.BorderSize) * g_runtime.ThumbSize;
+  const float x = browser.camera.currentX + picture.drawPosition.x;
+  const float y = browser.camera.currentY + picture.drawPosition.y;
+  const float halfW = browser.screenWidth / 2, halfH = browser.screenHeight / 2;
+  return (x - e) * zoom <= halfW && (x + e) * zoom >= -halfW && (y - e) * zoom <= halfH &&
+         (y + e) * zoom >= -halfH;
+}
+
+// The pictures from the last to the first, so that the first lies on top.
+void DrawCanvas(Browser& browser, Frame& frame) {
+  const float zoom = browser.canvasZoom.current;
+  const float thumb = static_cast<float>(g_runtime.ThumbSize);
+  PushedMatrix canvas;
+  glScalef(zoom, zoom, zoom);
+  glTranslatef(browser.camera.currentX, browser.camera.currentY, 0);
+  for (int i = static_cast<int>(browser.images.size()) - 1; i >= 0; --i) {
+    Image& picture = *browser.images[i];
+    if (i == browser.hoverImage || !OnScreen(browser, picture, zoom)) continue;
+    const bool mayLoad = frame.loads < g_runtime.ImageLoadChunk && browser.loadThumbnails && frame.interactive;
+    try {
+      PushedMatrix placed;
+      glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
+      if (picture.Draw(thumb, thumb, false, mayLoad, browser.blinkOn, true, false, zoom)) {
+        ++frame.loads;
+        browser.redrawFlags |= RedrawFrame;
+      }
+    } catch (...) {
+      DropFailedPicture(browser, i);
+    }
+  }
+  if (browser.lasso) {
+    browser.lasso->Draw();
+  } else if (browser.hoverImage != -1) {
+    // The hovered picture lies over all others.
+    Image& picture = *browser.images[browser.hoverImage];
+    try {
+      PushedMatrix placed;
+      glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
+      picture.Draw(thumb, thumb, false, frame.interactive, false, true, false, zoom);
+    } catch (...) {
+      DropFailedPicture(browser, browser.hoverImage);
+    }
+  }
+}
+
+// Draws the shown picture in the viewer's box; true when it did loading work.
+bool DrawShown(Browser& browser, Image& picture, bool mayLoad) {
+  const float zoom = browser.viewerZoom.current;
+  return picture.Draw(browser.screenWidth * zoom, browser.screenHeight * zoom, true, mayLoad, false, true, false,
+                      1.0f);
+}
+
+// Loads (without drawing) a neighbour of the shown picture ahead of the step
+// to it; true when it did loading work.
+bool Preload(Browser& browser, int index) {
+  if (index < 0) return false;
+  return browser.images[index]->Draw(browser.screenWidth, browser.screenHeight, true, true, false, false, false,
+                                     1.0f);
+}
+
+void DrawViewer(Browser& browser, const Frame& frame) {
+  // A frame repainted from inside a running query must not load: loading
+  // reads and stores in the library.
+  const bool mayLoad = !TheDB.InProgressHandler();
+  bool loading = false, drawn = false;
+  {
+    PushedMatrix viewer;
+    const float halfW = browser.screenWidth / 2, halfH = browser.screenHeight / 2;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, browser.viewerFade.current);
+    glBegin(GL_QUADS);
+    glVertex2f(-halfW, -halfH);
+    glVertex2f(halfW, -halfH);
+    glVertex2f(halfW, halfH);
+    glVertex2f(-halfW, halfH);
+    glEnd();
+    glTranslatef(browser.viewerPan.currentX, browser.viewerPan.currentY, 0);
+    if (browser.viewerZoom.target != 0) browser.fitPending = false;
+    const int shown = browser.currentImage;
+    Image& picture = *browser.images[shown];
+    try {
+      loading = DrawShown(browser, picture, mayLoad);
+      CanvasView view = browser.Canvas();
+      if (browser.viewerZoom.target == 0) FitViewerZoom(view, &picture, true);
+      // A picture without a size until now is drawn again, fitted.
+      if (browser.viewerZoom.target == 0 || browser.fitPending) {
+        loading |= DrawShown(browser, picture, mayLoad);
+        if (browser.viewerZoom.target == 0 || (browser.fitPending && g_settings.GetInt(StretchToFit) == 0))
+          FitViewerZoom(view, &picture, true);
+      }
+      browser.fitPending = false;
+      drawn = true;
+    } catch (...) {
+      DropFailedPicture(browser, shown);
+    }
+    // Drawing and loading are not viewing time.
+    if (drawn && g_runtime.KeepAccurateLogs != 0 && mayLoad)
+      TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(SDL_GetTicks() - frame.start));
+    if (browser.lasso) browser.lasso->Draw();
+  }
+  if (g_settings.GetInt(PreloadImages) != 0 && !loading && mayLoad && browser.viewMode == ViewViewer) {
+    try {
+      if (!(loading = Preload(browser, browser.nextImage))) loading = Preload(browser, browser.previousImage);
+    } catch (...) {
+      // A neighbour that cannot load shows its failure when it is stepped to.
+    }
+  }
+  if (loading) browser.redrawFlags |= RedrawFrame;
+}
+
+// A panel centred horizontally with its bottom on the screen's bottom edge.
+void DrawStatusLine(const Browser& browser) {
+  if (browser.statusText.GetText().empty()) return;
+  PushedMatrix status;
+  glTranslatef(-(browser.statusText.GetWidth() / 2), browser.screenHeight / 2 - browser.statusText.GetHeight(),
+               0);
+  browser.statusText.Draw(false);
+}
+
+void DrawFurniture(Browser& browser, const Frame& frame) {
+  for (ListView* list : {browser.leftList.get(), browser.rightList.get()})
+    if (list && list->Draw()) browser.redrawFlags |= RedrawFrame;
+  if (browser.filmStrip) {
+    PushedMatrix strip;
+    glTranslatef(0, (browser.screenHeight / 2 - 0.75f * g_runtime.ThumbSize) * g_runtime.FilmStripPosition, 0);
+    if (browser.filmStrip->Draw()) browser.redrawFlags |= RedrawFrame;
+  }
+  {
+    PushedMatrix menu;
+    glTranslatef(-(browser.screenWidth / 2), -(browser.screenHeight / 2), 0);
+    if (browser.mainMenu.Draw()) browser.redrawFlags |= RedrawFrame;
+  }
+  if (frame.interactive && !browser.inputField.IsEmpty()) {
+    PushedMatrix field;
+    glTranslatef(-(browser.inputField.GetWidth() / 2), -(browser.inputField.GetHeight() / 2), 0);
+    browser.inputField.Draw(browser.blinkOn);
+  }
+  if (browser.dragTooltip) {
+    const TextBox& tip = *browser.dragTooltip;
+    PushedMatrix tooltip;
+    glTranslatef(frame.pointerX - browser.screenWidth / 2 - tip.GetWidth() / 2,
+                 frame.pointerY - browser.screenHeight / 2 - tip.GetHeight() / 2, 0);
+    tip.Draw();
+  }
+}
+
+// One arrow quad from x0 to x1 (window pixels), its image mirrored or not.
+void DrawEdgeArrow(float x0, float x1, float y0, float y1, bool mirrored) {
+  const float sLeft = mirrored ? 1 : 0, sRight = mirrored ? 0 : 1;
+  glBegin(GL_QUADS);
+  glTexCoord2f(sLeft, 0);
+  glVertex2f(x0, y0);
+  glTexCoord2f(sRight, 0);
+  glVertex2f(x1, y0);
+  glTexCoord2f(sRight, 1);
+  glVertex2f(x1, y1);
+  glTexCoord2f(sLeft, 1);
+  glVertex2f(x0, y1);
+  glEnd();
+}
+
+// The arrow points at the list a click there opens, or away from the open one.
+void DrawEdgeArrows(const Browser& browser) {
+  if (!browser.edgeHot[0] && !browser.edgeHot[1]) return;
+  PushedMatrix corner;
+  const float w = browser.screenWidth;
+  glTranslatef(-(browser.screenWidth / 2), -(browser.screenHeight / 2), 0);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_1D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glBindTexture(GL_TEXTURE_2D, IconTextures[kEdgeArrowIcon]);
+  glColor4f(1, 1, 1, 0.8f);
+  const float top = browser.screenHeight / 2 - 64, bottom = browser.screenHeight / 2 + 64;
+  if (browser.edgeHot[0]) DrawEdgeArrow(4, 19, top, bottom, browser.leftList != nullptr);
+  if (browser.edgeHot[1]) DrawEdgeArrow(w - 20, w - 5, top, bottom, browser.rightList == nullptr);
+}
+
+// Every eased value takes its step; whatever still moves asks for a frame.
+void StepMotion(Browser& browser) {
+  bool moving = false;
+  for (SmoothValue* value : {&browser.canvasZoom, &browser.viewerZoom}) moving |= value->Step();
+  moving |= browser.camera.Step();
+  moving |= browser.hoverFade.Step();
+  moving |= browser.viewerPan.Step();
+  moving |= browser.viewerFade.Step();
+  for (Image* picture : browser.images)
+    moving |= StepPoint(picture->moveRate, picture->maxMove, picture->position.x, picture->position.y,
+                        picture->drawPosition.x, picture->drawPosition.y, picture->moving);
+  if (moving) browser.redrawFlags |= RedrawFrame;
+}
+
+}  // namespace
+
+void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
+  Frame frame{interactive, SDL_GetTicks(), 0, 0};
+  if (redrawFlags & RedrawRestartBlink) {
+    blinkStart = frame.start;
+    redrawFlags &= ~RedrawRestartBlink;
+  }
+  blinkOn = (frame.start - blinkStart) / 500 % 2 == 0;
+  if (redrawFlags & RedrawRelaxLayout) {
+    CanvasView view = Canvas();
+    ::RelaxLayout(view, 5);
+    // One request gives one relaxation, settled or not.
+    redrawFlags &= ~RedrawRelaxLayout;
+  }
+  SDL_GetMouseState(&frame.pointerX, &frame.pointerY);
+  if (consumeRedraw) redrawFlags &= ~RedrawFrame;
+  StepMotion(*this);
+
+  DrawBackground();
+  if (snowing) DrawSnow(screenWidth, screenHeight);
+  if (viewMode == ViewCanvas || g_settings.GetInt(ShowBrowserWhenViewing) != 0) DrawCanvas(*this, frame);
+  if (viewMode == ViewViewer) DrawViewer(*this, frame);
+  DrawStatusLine(*this);
+  DrawFurniture(*this, frame);
+  DrawMessage();
+  DrawEdgeArrows(*this);
+  glFinish();
+  if (present) SDL_GL_SwapBuffers();
+
+  // Pictures drawn in this frame are newer than the last frame's end and stay.
+  TrimAllTextures();
+  lastFrameTime = SDL_GetTicks();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The progress display of an operation that runs long on the main thread
+// (loading a folder, saving a layout, a search): the operation keeps one on
+// its stack and calls Update between its steps. At most every 200 ms Update
+// repaints the main screen without loading anything, puts the progress box on
+// top, names the operation in the window caption, and reports whether the
+// user pressed Escape or asked to quit. A search installs it as the library's
+// progress handler, so that Escape interrupts a running statement.
+
+#include <string>
+
+#include "widgets/ProgressOverlay.h"
+
+class Browser;
+
+// The repaint waits this long after the last frame drawn by anyone.
+constexpr unsigned kProgressInterval = 200;
+
+class Progress {
+ public:
+  // mode 0 a bar, 1 moving stripes; the text goes to the status line and is
+  // the first message. Nothing is drawn yet.
+  Progress(Browser& browser, const std::u16string& title, const std::u16string& text, int mode,
+           bool keepRedrawFlags);
+  // Puts the caption back, and the handler when it is installed.
+  ~Progress();
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // True when the user asked to cancel since the last repaint.
+  bool Update();
+  // Update as the library's progress handler until this object goes: a
+  // cancel interrupts the statement running.
+  void InstallAsProgressHandler();
+
+  // Changed by the operation between updates (the file being handled, say).
+  std::u16string message;
+  ProgressOverlay overlay;
+
+ private:
+  static int Handler(void* progress);
+  bool RepaintDue() const;
+  bool TakeCancelRequests();
+  void Repaint();
+
+  Browser& browser_;
+  std::u16string statusText_;
+  bool keepRedrawFlags_;
+  bool installed_ = false;
+};

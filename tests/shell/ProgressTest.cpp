@@ -1,0 +1,152 @@
+// The progress display of a long operation: its box and caption, Escape and
+// quit requests, and Escape interrupting a statement through the library's
+// progress handler while the screen is repainted from inside it. What was
+// presented is read from the back buffer, which Mesa keeps across the swap
+// (its front buffer reads back black).
+
+#include "FrameFixture.h"
+
+#include <sqlite3.h>
+
+#include "database/DBInterface.h"
+#include "database/Transaction.h"
+#include "images/Image.h"
+#include "shell/Progress.h"
+#include "util/Exceptions.h"
+
+namespace {
+
+// Long enough that SQLite calls the progress handler many times.
+const char* const kLongQuery =
+    "with recursive n(i) as (select 1 union all select i+1 from n where i<100000000) "
+    "select count(*) from n";
+
+void PushKey(SDLKey key, Uint8 type = SDL_KEYDOWN) {
+  SDL_Event event = {};
+  event.type = type;
+  event.key.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+void PushQuit() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+// The keys still queued, in order; the queue is emptied.
+std::vector<SDLKey> QueuedKeys() {
+  std::vector<SDLKey> keys;
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (event.type == SDL_KEYDOWN) keys.push_back(event.key.keysym.sym);
+  return keys;
+}
+
+std::string Caption() {
+  char* caption = nullptr;
+  SDL_WM_GetCaption(&caption, nullptr);
+  return caption ? caption : "";
+}
+
+class ProgressTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    QueuedKeys();
+  }
+  // As if the last frame was drawn long ago.
+  void MakeRepaintDue() { browser->lastFrameTime = SDL_GetTicks() - 1000; }
+};
+
+}  // namespace
+
+TEST_F(ProgressTest, RepaintShowsTheBoxAndNamesTheOperationInTheCaption) {
+  // Above the box, in the top-left corner.
+  AddPicture("red.jpg", 100, 100, {220, 30, 30}, -100, -90);
+  ASSERT_TRUE(RenderUntilSettled());
+  {
+    Progress progress(*browser, u"Loading directory", u"Loading directory...", 1, false);
+    progress.message = u"holiday.jpg";
+    MakeRepaintDue();
+    EXPECT_FALSE(progress.Update());
+    EXPECT_EQ(Caption(), "Lumisto - holiday.jpg");
+    EXPECT_EQ(browser->statusText.GetText(), u"Loading directory...");
+    const Rgb centre = PixelAt(W / 2, H / 2);
+    EXPECT_FALSE(Near(centre, GradientAt(H / 2), 30)) << "the box " << Describe(centre);
+    const Rgb picture = PixelAt(W / 2 - 100, H / 2 - 100);
+    EXPECT_TRUE(picture.r > 150 && picture.g < 90) << "the view under it " << Describe(picture);
+  }
+  EXPECT_EQ(Caption(), "Lumisto");
+}
+
+// Within 200 ms of the last frame nothing is drawn and no key is looked at.
+TEST_F(ProgressTest, UpdateSoonAfterAFrameLooksAtNothing) {
+  Progress progress(*browser, u"Saving layout", u"Saving layout", 0, false);
+  browser->Render(true, true, false);
+  const Uint32 frame = browser->lastFrameTime;
+  PushKey(SDLK_ESCAPE);
+  EXPECT_FALSE(progress.Update());
+  EXPECT_EQ(browser->lastFrameTime, frame);
+  EXPECT_EQ(QueuedKeys(), std::vector<SDLKey>{SDLK_ESCAPE});
+}
+
+// Escape and quit cancel and are taken; other keys wait, in order, behind
+// what was queued; releases are not looked at.
+TEST_F(ProgressTest, EscapeOrQuitCancelAndOtherKeysWait) {
+  struct Case {
+    std::vector<SDLKey> presses;
+    bool quit;
+    bool cancel;
+    std::vector<SDLKey> left;
+  };
+  const Case cases[] = {
+      {{SDLK_a, SDLK_b}, false, false, {SDLK_a, SDLK_b}},
+      {{SDLK_a, SDLK_ESCAPE, SDLK_b}, false, true, {SDLK_a, SDLK_b}},
+      {{SDLK_c}, true, true, {SDLK_c}},
+  };
+  for (const Case& c : cases) {
+    Progress progress(*browser, u"Searching", u"Searching, press ESC to stop...", 1, false);
+    PushKey(SDLK_ESCAPE, SDL_KEYUP);
+    for (SDLKey key : c.presses) PushKey(key);
+    if (c.quit) PushQuit();
+    MakeRepaintDue();
+    EXPECT_EQ(progress.Update(), c.cancel);
+    SDL_Event event;
+    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_QUIT)), 0) << "a quit is taken";
+    EXPECT_EQ(QueuedKeys(), c.left);
+  }
+}
+
+TEST_F(ProgressTest, EscapeInterruptsAStatementAndTheLibraryStaysConsistent) {
+  Image* picture = AddPicture("red.jpg", 100, 100, {220, 30, 30}, -100, 0);
+  ASSERT_TRUE(RenderUntilSettled());
+  const int views = TheDB.QueryInt("select views from file where id=%d", picture->GetId());
+  // Not drawn yet: the repaint inside the statement must not start loading it.
+  Image* unloaded = AddPicture("blue.jpg", 100, 100, {30, 40, 220}, 100, 0);
+  {
+    Progress progress(*browser, u"Searching", u"Searching, press ESC to stop...", 1, false);
+    progress.InstallAsProgressHandler();
+    Transaction transaction(TheDB);
+    TheDB.Exec("update file set views=views+1 where id=%d", picture->GetId());
+    PushKey(SDLK_a);
+    PushKey(SDLK_ESCAPE);
+    MakeRepaintDue();
+    EXPECT_THROW(TheDB.QueryInt(kLongQuery), CWarningExp);
+    EXPECT_EQ(Caption(), "Lumisto - Searching, press ESC to stop...");
+    EXPECT_FALSE(Near(PixelAt(W / 2, H / 2), GradientAt(H / 2), 30)) << "the box was shown";
+    EXPECT_FALSE(unloaded->hasTextures || unloaded->loading);
+  }
+  EXPECT_EQ(Caption(), "Lumisto");
+  EXPECT_EQ(sqlite3_get_autocommit(TheDB.Connection()), 1) << "no transaction left open";
+  EXPECT_EQ(TheDB.QueryInt("select views from file where id=%d", picture->GetId()), views);
+  DBTable check = TheDB.QueryTable("pragma integrity_check");
+  ASSERT_EQ(check.Rows(), 1);
+  EXPECT_EQ(check.Text(0, 0), u"ok");
+  EXPECT_EQ(QueuedKeys(), std::vector<SDLKey>{SDLK_a});
+  // The handler went with the progress display.
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from (select 1 union select 2)"), 2);
+}
