@@ -205,12 +205,17 @@ TEST_F(BrowserTest, DestructionDiscardsEveryViewsPictures) {
   auto picture = [](const std::u16string& path) {
     return new Image(path, GetFileModifiedTime(path), false, false, false, u"");
   };
+  auto stacked = [](Image* image) {
+    ViewSnapshot view;
+    view.images = {image};
+    return view;
+  };
   {
     Browser browser(W, H);
     ASSERT_FALSE(browser.Failed());
     browser.images.push_back(picture(paths[0]));
-    browser.backStack.push_back(ViewSnapshot{{picture(paths[1])}});
-    browser.forwardStack.push_back(ViewSnapshot{{picture(paths[2])}});
+    browser.backStack.push_back(stacked(picture(paths[1])));
+    browser.forwardStack.push_back(stacked(picture(paths[2])));
     for (Image* image : {browser.images[0], browser.backStack[0].images[0], browser.forwardStack[0].images[0]})
       image->RotateBy(90);
   }
