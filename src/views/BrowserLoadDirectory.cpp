@@ -5,6 +5,7 @@
 #include "canvas/Camera.h"
 #include "canvas/CanvasView.h"
 #include "database/DBInterface.h"
+#include "database/DigestPrefetch.h"
 #include "database/Transaction.h"
 #include "images/Image.h"
 #include "platform/PathText.h"
@@ -14,6 +15,7 @@
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/PathConversion.h"
+#include "util/TextConversion.h"
 #include "views/FolderEntries.h"
 #include "views/StaleTemporaries.h"
 #include "views/ViewLocations.h"
@@ -83,7 +85,16 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
 // A picture that cannot be read is left out of the view; the others load.
 void Browser::LoadPattern(const std::u16string& folder, const std::u16string& pattern) {
   ViewProgress progress(u"Loading directory", u"Loading directory...", 1);
-  for (const FolderEntry& entry : ListFolderEntries(folder, pattern)) {
+  const std::vector<FolderEntry> entries = ListFolderEntries(folder, pattern);
+  // The pictures the library has not met yet are read ahead on other
+  // threads while the ones before them are filed.
+  const int pathId = TheDB.GetPathId(folder, false, false);
+  std::vector<std::u16string> unknown;
+  for (const FolderEntry& entry : entries)
+    if (!entry.isDirectory && TheDB.LinkedFile(pathId, Utf16ToUtf8(entry.name), entry.modified) == 0)
+      unknown.push_back(PathJoin(folder, entry.name));
+  DigestPrefetch prefetch(unknown);
+  for (const FolderEntry& entry : entries) {
     if (!entry.isDirectory) {
       try {
         AddImage(PathJoin(folder, entry.name), entry.modified);
