@@ -109,6 +109,7 @@ class Browser {
   // Typed locations, the parent folder and the open dialog.
   void OpenLocation(std::u16string text);
   void OpenParent();
+  void OpenFileDialog();
   // The distinct marks of the view's pictures and their test.
   void UpdateTagMarkers();
   bool AllImagesHaveTag(const std::u16string& name);
