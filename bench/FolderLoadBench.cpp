@@ -22,6 +22,7 @@
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
+#include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -29,28 +30,11 @@ namespace {
 int FileCount() { return BenchSize(1000, 24); }
 int FileBytes() { return BenchSize(1 << 20, 64 << 10); }
 
-// Files that look like JPEGs to the IPTC reader with incompressible bytes
-// after the header, each with its own digest, alone in their folder.
+// Picture-like files, each with its own digest, alone in their folder.
 struct PictureFolder {
   PictureFolder() {
-    uint64_t state = 0x2545F4914F6CDD1Dull;
-    std::vector<unsigned char> bytes(FileBytes());
-    static const unsigned char kHeader[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01,
-                                            0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0xFF, 0xDA, 0x00, 0x08};
-    for (int i = 0; i < FileCount(); ++i) {
-      for (size_t at = 0; at < bytes.size(); at += 8) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        for (size_t k = 0; k < 8 && at + k < bytes.size(); ++k) bytes[at + k] = state >> (8 * k);
-      }
-      std::copy(std::begin(kHeader), std::end(kHeader), bytes.begin());
-      const std::string path = pictures.File("beach_" + std::to_string(1000 + i) + ".jpg");
-      FILE* out = std::fopen(path.c_str(), "wb");
-      if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0)
-        throw std::runtime_error("cannot write " + path);
+    for (const std::string& path : WritePictureLikeFiles(pictures, "beach_", ".jpg", FileCount(), FileBytes()))
       md5sum += " '" + path + "'";
-    }
   }
 
   BenchFolder pictures;
@@ -92,16 +76,7 @@ void FreshStart(Browser& browser, const PictureFolder& folder, int round) {
 }
 
 void BM_LoadNewFolder(benchmark::State& state) {
-  // A display that is busy accepting another client takes this one a moment later.
-  static const bool started = [] {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-      SDL_Delay(100);
-    }
-    return false;
-  }();
-  if (!started) {
+  if (!StartSdlVideo()) {
     state.SkipWithError(SDL_GetError());
     return;
   }

@@ -13,6 +13,7 @@
 #include "shell/CommandSwitch.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
+#include "support/SdlVideo.h"
 #include "support/TestFolder.h"
 #include "util/FileQueries.h"
 
@@ -26,15 +27,7 @@ class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    static const bool started = [] {
-      for (int attempt = 0; attempt < 50; ++attempt) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-        SDL_Delay(100);
-      }
-      return false;
-    }();
-    ASSERT_TRUE(started) << SDL_GetError();
+    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
     for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
   }
   void TearDown() override {

@@ -19,6 +19,7 @@
 #include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "support/PictureFixtures.h"
+#include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -48,8 +49,7 @@ void Forget() {
 }
 
 int Drive(bool save, const std::string& folder, const std::string& library) {
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) return 2;
+  if (!StartSdlVideo()) return 2;
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
   Browser browser(320, 240);
   if (browser.Failed()) return 2;

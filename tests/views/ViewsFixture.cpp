@@ -5,6 +5,7 @@
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "support/PictureFixtures.h"
+#include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -15,15 +16,7 @@ constexpr SettingId kTouched[] = {ShowDirectories, UseSpiral, IndexOnLoad, Welco
 
 void ViewsFixture::SetUp() {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  static const bool started = [] {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-      SDL_Delay(100);
-    }
-    return false;
-  }();
-  ASSERT_TRUE(started) << SDL_GetError();
+  ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
   for (SettingId id : kTouched) savedSettings_.push_back(g_settings.GetInt(id));
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
 }
