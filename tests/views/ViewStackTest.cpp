@@ -199,3 +199,20 @@ TEST_F(ViewsFixture, RemovingKeepsTheIndexes) {
   const int folder = TheDB.GetPathId(Folder(), false, false);
   EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", folder), 2);
 }
+
+// A picture that failed while drawn leaves the view but keeps its link and
+// remembered position.
+TEST_F(ViewsFixture, DroppedPictureKeepsItsLink) {
+  Jpeg("a.jpg", 40);
+  Jpeg("b.jpg", 41);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  browser.SaveLayout(browser.images, false);
+  browser.hoverImage = 1;
+  Image* kept = browser.images[1];
+  browser.DropImage(0);
+  ASSERT_EQ(browser.images.size(), 1u);
+  EXPECT_EQ(browser.images[browser.hoverImage], kept);
+  const int folder = TheDB.GetPathId(Folder(), false, false);
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d and x is not null", folder), 2);
+}
