@@ -4,22 +4,26 @@
 
 namespace {
 
-ViewProgressDisplay& Display() {
-  static ViewProgressDisplay display;
-  return display;
+ViewProgressFactory& Factory() {
+  static ViewProgressFactory factory;
+  return factory;
 }
 
 }  // namespace
 
-void AttachViewProgress(ViewProgressDisplay display) { Display() = std::move(display); }
+void AttachViewProgress(ViewProgressFactory factory) { Factory() = std::move(factory); }
 
-ViewProgress::~ViewProgress() { SDL_WM_SetCaption("Lumisto", nullptr); }
+ViewProgress::ViewProgress(const std::u16string& title, const std::u16string& text, int mode) {
+  if (Factory()) display_ = Factory()(title, text, mode);
+}
+
+ViewProgress::~ViewProgress() {
+  display_.reset();
+  SDL_WM_SetCaption("Lumisto", nullptr);
+}
 
 bool ViewProgress::Show(const std::u16string& message, float fraction) {
-  const ViewProgressDisplay& display = Display();
-  return display && display({title_, text_, mode_, &message, fraction});
+  return display_ && display_->Update(message, fraction);
 }
 
-bool ViewProgress::Count(const std::u16string& name) {
-  return ++counted_ % 8 == 0 && Show(name, -1);
-}
+bool ViewProgress::Count(const std::u16string& name) { return ++counted_ % 8 == 0 && Show(name, -1); }
