@@ -20,6 +20,7 @@
 #include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "support/GlWindow.h"
+#include "support/SdlVideo.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ namespace {
 constexpr int kWindowWidth = 1024, kWindowHeight = 1024;
 
 void BM_BrowserFrame(benchmark::State& state) {
-  std::string error;
-  if (!StartTestVideo(error)) {
-    state.SkipWithError(error.c_str());
+  if (!StartSdlVideo()) {
+    state.SkipWithError(SDL_GetError());
     return;
   }
   const RuntimeValues saved = g_runtime;

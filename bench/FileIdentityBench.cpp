@@ -27,31 +27,12 @@ namespace {
 int FileCount() { return BenchSize(1000, 24); }
 int FileBytes() { return BenchSize(3 << 20, 256 << 10); }
 
-// Files that look like JPEGs to the IPTC reader (start of image, a JFIF
-// segment, then the scan) with incompressible bytes after the header, so
-// that every file has its own digest.
+// The same picture-like files for all three benchmarks (see
+// WritePictureLikeFiles).
 class PictureFiles {
  public:
-  PictureFiles() {
-    uint64_t state = 0x9E3779B97F4A7C15ull;
-    std::vector<unsigned char> bytes(FileBytes());
-    static const unsigned char kHeader[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F',
-                                            0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
-                                            0x00, 0xFF, 0xDA, 0x00, 0x08};
-    for (int i = 0; i < FileCount(); ++i) {
-      for (size_t at = 0; at < bytes.size(); at += 8) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        for (size_t k = 0; k < 8 && at + k < bytes.size(); ++k) bytes[at + k] = state >> (8 * k);
-      }
-      std::copy(std::begin(kHeader), std::end(kHeader), bytes.begin());
-      const std::string path = folder_.File("holiday_" + std::to_string(1000 + i) + "_SeaView.jpg");
-      FILE* out = std::fopen(path.c_str(), "wb");
-      if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-          std::fclose(out) != 0)
-        throw std::runtime_error("cannot write " + path);
-      paths_.push_back(path);
+  PictureFiles() : paths_(WritePictureLikeFiles(folder_, "holiday_", "_SeaView.jpg", FileCount(), FileBytes())) {
+    for (const std::string& path : paths_) {
       widePaths_.push_back(Utf8ToUtf16(path));
       times_.push_back(GetFileModifiedTime(widePaths_.back()));
     }

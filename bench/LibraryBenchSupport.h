@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/PathText.h"
 
@@ -25,6 +26,12 @@ void DirectExec(sqlite3* db, char* statement);
 sqlite3* OpenDirect(const std::string& file);
 
 class BenchFolder;
+// Files that look like JPEGs to the IPTC reader (start of image, a JFIF
+// segment, then the scan) with incompressible bytes after the header, so
+// that every file has its own digest: `count` files of `bytes` bytes named
+// prefix + 1000 + i + suffix in the folder. Their paths, in order.
+std::vector<std::string> WritePictureLikeFiles(const BenchFolder& folder, const std::string& prefix,
+                                               const std::string& suffix, int count, int bytes);
 // A new library file in the folder, with the program's schema; round numbers
 // the files of successive iterations.
 std::string FreshLibraryFile(const BenchFolder& folder, int* round);

@@ -1,6 +1,7 @@
 #include "database/DBFile.h"
 
 #include "database/DBInterface.h"
+#include "database/DigestPrefetch.h"
 #include "database/FileDigest.h"
 #include "platform/PathText.h"
 
@@ -39,5 +40,6 @@ std::u16string DBFile::FolderText() const {
 
 void GetMD5(DBFile& file) {
   file.hash.clear();
-  file.hash = FileDigestOf(file.path);
+  DigestPrefetch* prefetch = DigestPrefetch::Active();
+  if (!prefetch || !prefetch->Take(file.path, &file.hash)) file.hash = FileDigestOf(file.path);
 }

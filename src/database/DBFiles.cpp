@@ -24,6 +24,11 @@ void DBInterface::InsertLink(const std::string& name, int file, int path, int mo
        name, file, path, modified, clock_.nowSeconds());
 }
 
+int DBInterface::LinkedFile(int path, const std::string& name, int modified) {
+  return QueryInt("select file from link_file_path where path='%d' and modified='%d' and name='%q';", path,
+                  modified, name);
+}
+
 // A file is found by (folder, last-write time, name) first, so a folder the
 // library knows is opened without reading a single picture; only a link not
 // found that way costs the digest of the file's bytes. Names compare exactly,
@@ -32,8 +37,7 @@ int DBInterface::AddFile(int path, DBFile& file) {
   const std::string name = Utf16ToUtf8(file.FileName());
   // A file shown in a view is known by its folder's link, not the view's.
   const int lookIn = file.inView ? GetPathId(file.FolderText(), kNotVirtual, kNotUserView) : path;
-  int id = QueryInt("select file from link_file_path where path='%d' and modified='%d' and name='%q';",
-                    lookIn, file.modified, name);
+  int id = LinkedFile(lookIn, name, file.modified);
   if (id != 0) {
     InsertLink(name, id, path, file.modified);
     return id;

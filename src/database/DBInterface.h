@@ -167,6 +167,9 @@ class DBInterface : public DBBase {
   // AddFile links the file to the given path; GetFileId to the folder or view
   // the file is shown through.
   int AddFile(int path, DBFile& file);
+  // The file linked to the path under this name and last-write time; 0 when
+  // none is, and then AddFile will read the file for its digest.
+  int LinkedFile(int path, const std::string& name, int modified);
   int GetFileId(DBFile& file);
   // After the file's bytes were rewritten in place: the new content takes over
   // this appearance of the old one (links, position, tags, rotation,

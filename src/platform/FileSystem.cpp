@@ -23,6 +23,7 @@ void FillStatus(const struct stat& st, FileStatus* status) {
   status->size = st.st_size;
   status->modified = st.st_mtim.tv_sec;
   status->mode = st.st_mode;
+  status->isLink = S_ISLNK(st.st_mode);
 }
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -97,6 +98,13 @@ bool CopyFileContents(const std::string& from, const std::string& temp) {
 bool StatPath(const std::string& path, FileStatus* status) {
   struct stat st;
   if (path.empty() || stat(path.c_str(), &st) != 0) return false;
+  FillStatus(st, status);
+  return true;
+}
+
+bool StatLink(const std::string& path, FileStatus* status) {
+  struct stat st;
+  if (path.empty() || lstat(path.c_str(), &st) != 0) return false;
   FillStatus(st, status);
   return true;
 }

@@ -15,10 +15,14 @@ struct FileStatus {
   int64_t size = 0;
   int64_t modified = 0;  // last write, whole seconds since 1970
   unsigned mode = 0;
+  bool isLink = false;  // only from StatLink
 };
 
 // stat of the literal path (links followed); false when it does not exist.
 bool StatPath(const std::string& path, FileStatus* status);
+
+// lstat: a symbolic link is described itself, not its target.
+bool StatLink(const std::string& path, FileStatus* status);
 
 // Opens a regular file for reading; a folder, FIFO or device fails like a
 // missing file (the open never blocks). Returns -1 or a descriptor.

@@ -103,18 +103,6 @@ Browser::~Browser() {
   if (texturesMade_) DeleteSharedTextures();
 }
 
-// Every picture of every view goes; each stores its rotation, and its tags
-// as keywords when they changed, as it is destroyed.
-void Browser::DiscardViews() {
-  for (Image* image : images) delete image;
-  images.clear();
-  for (std::vector<ViewSnapshot>* stack : {&backStack, &forwardStack}) {
-    for (ViewSnapshot& view : *stack)
-      for (Image* image : view.images) delete image;
-    stack->clear();
-  }
-}
-
 bool Browser::MessageShown() const { return messageText.Valid() && !messageText.GetText().empty(); }
 
 void Browser::Escape() {

@@ -107,6 +107,44 @@ class Browser {
   std::vector<MenuEntry> MenuContent() const;
   bool IsParentDisabled() const;
 
+  // The current view's pictures: adding one of each kind (a picture that
+  // cannot be read throws CWarningExp and leaves the view as it was), taking
+  // one out with every stored index kept on the same picture, and the
+  // return from the viewer to the canvas.
+  void AddImage(const std::u16string& path, int modified);
+  void AddFolderItem(const std::u16string& path, int modified);
+  Image* AddViewImage(const std::u16string& path, const std::u16string& viewName);
+  Image* AddResultImage(const std::u16string& path, const std::u16string& queryLabel);
+  // Removes the picture and its link to the view.
+  void RemoveImage(int index);
+  // Removes the picture and keeps its link and remembered position, for a
+  // picture that failed while it was drawn.
+  void DropImage(int index);
+  int RemoveSelectedImages();
+  void LeaveViewer();
+  // A folder as the current view; with fromFile the path names the picture
+  // to show.
+  void LoadDirectory(const std::u16string& path, bool fromFile);
+  void LoadPattern(const std::u16string& folder, const std::u16string& pattern);
+  void GoToFile(const std::u16string& path);
+  void PlaceNewImages();
+  // The back and forward stacks, new views and view names.
+  void PushHistory(bool clearForward);
+  void GoBack();
+  void GoForward();
+  void DiscardImages(std::vector<Image*>& list, bool named, bool save);
+  void NewView();
+  void RenameView(const std::u16string& name, bool unique);
+  // Stores the positions of a list relative to its top-left corner.
+  void SaveLayout(const std::vector<Image*>& list, bool named);
+  // Typed locations, the parent folder and the open dialog.
+  void OpenLocation(std::u16string text);
+  void OpenParent();
+  void OpenFileDialog();
+  // The distinct marks of the view's pictures and their test.
+  void UpdateTagMarkers();
+  bool AllImagesHaveTag(const std::u16string& name);
+
   // Owns the icon textures; declared first, so destroyed last.
   TextureList textures;
   int currentImage = -1;

@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/EventLoop.h"
 #include "util/Exceptions.h"
+#include "views/ViewLocations.h"
 
 // OpenGL windows need the X11 driver; a display that refuses a connection
 // while it is busy takes it a moment later.
@@ -23,8 +24,21 @@ static bool StartVideo() {
   return false;
 }
 
-static void RunBrowser(Browser& browser) {
+// A failure has shown its box; the program starts with what the view holds.
+// The searches of "-find" and "-deepfind" start on the empty canvas.
+static void OpenFirstView(Browser& browser, const FirstView& first) {
+  if (first.kind != FirstView::Path) return;
+  const FirstLocation location = FirstLocationOf(first.path);
+  if (location.path.empty()) return;
+  try {
+    browser.LoadDirectory(location.path, location.fromFile);
+  } catch (const CExp&) {
+  }
+}
+
+static void RunBrowser(Browser& browser, const FirstView& first) {
   SetMainBrowser(&browser.redrawFlags);
+  OpenFirstView(browser, first);
   EventLoop(browser).Run();
   try {
     TrimThumbCache();
@@ -64,6 +78,6 @@ int RunProgram(int argc, const char* const* argv) {
       std::fprintf(stderr, "Lumisto cannot open its window: %s\n", SDL_GetError());
     return 1;
   }
-  RunBrowser(browser);
+  RunBrowser(browser, ChooseFirstView(arguments));
   return 0;
 }

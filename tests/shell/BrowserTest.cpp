@@ -13,6 +13,7 @@
 #include "shell/CommandSwitch.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
+#include "support/SdlVideo.h"
 #include "support/TestFolder.h"
 #include "util/FileQueries.h"
 
@@ -26,8 +27,7 @@ class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    std::string error;
-    ASSERT_TRUE(StartTestVideo(error)) << error;
+    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
     for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
   }
   void TearDown() override {
@@ -198,12 +198,17 @@ TEST_F(BrowserTest, DestructionDiscardsEveryViewsPictures) {
   auto picture = [](const std::u16string& path) {
     return new Image(path, GetFileModifiedTime(path), false, false, false, u"");
   };
+  auto stacked = [](Image* image) {
+    ViewSnapshot view;
+    view.images = {image};
+    return view;
+  };
   {
     Browser browser(W, H);
     ASSERT_FALSE(browser.Failed());
     browser.images.push_back(picture(paths[0]));
-    browser.backStack.push_back(ViewSnapshot{{picture(paths[1])}});
-    browser.forwardStack.push_back(ViewSnapshot{{picture(paths[2])}});
+    browser.backStack.push_back(stacked(picture(paths[1])));
+    browser.forwardStack.push_back(stacked(picture(paths[2])));
     for (Image* image : {browser.images[0], browser.backStack[0].images[0], browser.forwardStack[0].images[0]})
       image->RotateBy(90);
   }

@@ -15,6 +15,7 @@
 #include "shell/Browser.h"
 #include "shell/EventLoop.h"
 #include "support/GlWindow.h"
+#include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -28,8 +29,7 @@ class CanvasEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    std::string error;
-    ASSERT_TRUE(StartTestVideo(error)) << error;
+    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
     SDL_EnableUNICODE(1);
     for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
     g_settings.SetInt(WelcomeMessage, kBuildNumber);

@@ -7,6 +7,7 @@
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "support/GlWindow.h"
+#include "support/SdlVideo.h"
 #include "support/PictureFixtures.h"
 #include "util/FileQueries.h"
 
@@ -26,8 +27,7 @@ Rgb PixelAt(int x, int y) {
 
 void FrameTest::SetUp() {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-  std::string error;
-  ASSERT_TRUE(StartTestVideo(error)) << error;
+  ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
   for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
   browser = std::make_unique<Browser>(W, H);

@@ -6,22 +6,13 @@
 #include <cstdlib>
 
 #include "runtime/Projection.h"
-
-// Xvfb turns connections away now and then while many test processes draw at
-// once; a moment later it takes them. SDL would otherwise fall back to a
-// terminal driver that has no OpenGL, so only X11 is accepted.
-bool StartTestVideo(std::string& error) {
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-    error = std::string("SDL_Init: ") + SDL_GetError();
-    SDL_Delay(100);
-  }
-  return false;
-}
+#include "support/SdlVideo.h"
 
 GlWindow::GlWindow(int width, int height) : width_(width), height_(height) {
-  if (!StartTestVideo(error_)) return;
+  if (!StartSdlVideo()) {
+    error_ = std::string("SDL_Init: ") + SDL_GetError();
+    return;
+  }
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -79,9 +70,3 @@ std::vector<uint8_t> ReadTexture(GLuint texture, int level, GLenum format) {
   glGetTexImage(GL_TEXTURE_2D, level, format, GL_UNSIGNED_BYTE, texels.data());
   return texels;
 }
-
-#ifdef LUMISTO_SANITIZED
-// Xlib keeps a few small strings of the display connection (locale and input
-// method names) in ways the leak checker cannot follow; they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libX11.so\n"; }
-#endif

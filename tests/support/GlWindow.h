@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-// Starts SDL's video on the X11 driver, waiting while a busy display refuses
-// the connection; false with the reason when it cannot.
-bool StartTestVideo(std::string& error);
-
 class GlWindow {
  public:
   // Opens a double-buffered window of the given size with the program's

@@ -1,0 +1,110 @@
+#include <memory>
+
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
+#include "shell/Browser.h"
+#include "util/Exceptions.h"
+#include "util/FileQueries.h"
+
+namespace {
+
+// The constructor runs first: a picture that cannot be read throws before the
+// view is touched.
+Image* Append(Browser& browser, std::unique_ptr<Image> image) {
+  browser.images.push_back(image.release());
+  browser.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
+  return browser.images.back();
+}
+
+// The index after the picture at `removed` left the list: the same picture,
+// -1 when it was that one.
+int IndexAfterRemoval(int index, int removed) {
+  if (index == removed) return -1;
+  return index > removed ? index - 1 : index;
+}
+
+}  // namespace
+
+void Browser::AddImage(const std::u16string& path, int modified) {
+  Append(*this, std::make_unique<Image>(path, modified, false, false, false, u""));
+}
+
+void Browser::AddFolderItem(const std::u16string& path, int modified) {
+  Append(*this, std::make_unique<Image>(path, modified, false, false, true, u""));
+}
+
+Image* Browser::AddViewImage(const std::u16string& path, const std::u16string& viewName) {
+  return Append(*this, std::make_unique<Image>(path, GetFileModifiedTime(path), true, true, false, viewName));
+}
+
+Image* Browser::AddResultImage(const std::u16string& path, const std::u16string& queryLabel) {
+  return Append(*this,
+                std::make_unique<Image>(path, GetFileModifiedTime(path), true, false, false, queryLabel));
+}
+
+void Browser::RemoveImage(int index) {
+  Image* image = images[index];
+  // A folder item has no link of its own, and a file that can no longer be
+  // read has no identity to unlink.
+  if (!image->isFolder) {
+    try {
+      TheDB.RemoveFileLink(*image, image->GetId(), namedView);
+    } catch (const CWarningExp&) {
+    }
+  }
+  DropImage(index);
+}
+
+void Browser::DropImage(int index) {
+  delete images[index];
+  images.erase(images.begin() + index);
+  if (index == currentImage) {
+    currentImage = previousImage = nextImage = -1;
+    LeaveViewer();
+  }
+  currentImage = IndexAfterRemoval(currentImage, index);
+  previousImage = IndexAfterRemoval(previousImage, index);
+  nextImage = IndexAfterRemoval(nextImage, index);
+  hoverImage = IndexAfterRemoval(hoverImage, index);
+}
+
+// Pictures of a folder view are never taken out this way: the Delete key
+// takes pictures out of a search or user view without touching the files.
+int Browser::RemoveSelectedImages() {
+  for (size_t i = 0; i < images.size();) {
+    if (images[i]->selected && images[i]->inView)
+      RemoveImage(static_cast<int>(i));
+    else
+      ++i;
+  }
+  return static_cast<int>(images.size());
+}
+
+void Browser::LeaveViewer() {
+  hoverImage = -1;
+  hoverHoldTime = -1;
+  if (viewMode == ViewViewer) {
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
+      Image* shown = images[currentImage];
+      if (g_runtime.KeepAccurateLogs) {
+        try {
+          TheDB.EndSession(shown->GetId());
+        } catch (const CWarningExp&) {
+        }
+      }
+      int selectedCount = 0;
+      for (Image* image : images) selectedCount += image->selected;
+      if (selectedCount <= 1) {
+        for (Image* image : images) image->selected = false;
+        shown->selected = true;
+      }
+    }
+    previousImage = nextImage = -1;
+  }
+  SDL_WM_SetCaption("Lumisto", nullptr);
+  redrawFlags |= RedrawFrame;
+  viewMode = ViewCanvas;
+  loadThumbnails = true;
+}

@@ -1,0 +1,127 @@
+#include "canvas/Camera.h"
+#include "canvas/CanvasView.h"
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "runtime/RedrawFlags.h"
+#include "shell/Browser.h"
+#include "util/Exceptions.h"
+
+namespace {
+
+ViewSnapshot SnapshotOf(Browser& browser) {
+  ViewSnapshot view;
+  view.title = browser.titleText.GetText();
+  view.images = browser.images;
+  view.camera = browser.camera;
+  view.zoom = browser.canvasZoom;
+  view.namedView = browser.namedView;
+  view.tagStatistics = browser.tagStatistics;
+  view.layoutChanged = browser.layoutChanged;
+  return view;
+}
+
+// The view, its pictures included, as it was put aside; what else it had
+// is the caller's to take.
+void TakeBack(Browser& browser, const ViewSnapshot& view) {
+  browser.images = view.images;
+  browser.titleText.SetText(view.title, false);
+  browser.canvasZoom = view.zoom;
+  browser.camera = view.camera;
+  browser.namedView = view.namedView;
+}
+
+// The forward step without its command checks: the view on the screen goes
+// onto the back stack and the top of the forward stack takes its place.
+void TakeForward(Browser& browser) {
+  browser.PushHistory(false);
+  TakeBack(browser, browser.forwardStack.back());
+  browser.forwardStack.pop_back();
+  browser.currentImage = -1;
+}
+
+}  // namespace
+
+void Browser::PushHistory(bool clearForward) {
+  SaveLayout(images, namedView);
+  backStack.push_back(SnapshotOf(*this));
+  images.clear();
+  tagStatistics.clear();
+  namedView = false;
+  layoutChanged = false;
+  currentImage = nextImage = previousImage = -1;
+  if (!clearForward) return;
+  for (ViewSnapshot& view : forwardStack) DiscardImages(view.images, view.namedView, view.layoutChanged);
+  forwardStack.clear();
+}
+
+void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
+  if (save) SaveLayout(list, named);
+  for (Image* image : list) delete image;
+  list.clear();
+  currentImage = nextImage = previousImage = -1;
+  viewMode = ViewCanvas;
+  redrawFlags |= RedrawRestartBlink | RedrawFrame;
+}
+
+void Browser::GoBack() {
+  if (viewMode == ViewViewer) return;
+  SaveLayout(images, namedView);
+  if (backStack.empty()) return;
+  forwardStack.push_back(SnapshotOf(*this));
+  const ViewSnapshot& view = backStack.back();
+  TakeBack(*this, view);
+  tagStatistics = view.tagStatistics;
+  layoutChanged = view.layoutChanged;
+  backStack.pop_back();
+  nextImage = currentImage = previousImage = -1;
+  redrawFlags |= RedrawFrame;
+}
+
+void Browser::GoForward() {
+  if (viewMode == ViewViewer) return;
+  if (!forwardStack.empty()) TakeForward(*this);
+  redrawFlags |= RedrawFrame;
+}
+
+// Every view ends on the back stack or on the screen, each saved once when
+// it was pushed; then each is saved again only when its layout changed. A
+// save that fails (its box shown) must not keep the other views' pictures
+// from storing what they must as they are destroyed.
+void Browser::DiscardViews() {
+  try {
+    while (!forwardStack.empty()) TakeForward(*this);
+  } catch (const CExp&) {
+  }
+  auto discard = [this](std::vector<Image*>& list, bool named, bool save) {
+    try {
+      DiscardImages(list, named, save);
+    } catch (const CExp&) {
+      DiscardImages(list, named, false);
+    }
+  };
+  discard(images, namedView, layoutChanged);
+  for (ViewSnapshot& view : backStack) discard(view.images, view.namedView, view.layoutChanged);
+  backStack.clear();
+  for (ViewSnapshot& view : forwardStack) discard(view.images, view.namedView, false);
+  forwardStack.clear();
+}
+
+void Browser::NewView() {
+  if (viewMode == ViewViewer) return;
+  PushHistory(true);
+  ZoomToFit(false, false);
+  titleText.SetText(TheDB.UniqueViewName(u"New view"), false);
+  namedView = true;
+  layoutChanged = false;
+  TheDB.AddHistory(2, TheDB.GetPathId(titleText.GetText(), true, true));
+}
+
+// Nothing is written now: the next save of the layout files every picture
+// under the new name, which makes its rows.
+void Browser::RenameView(const std::u16string& name, bool unique) {
+  titleText.SetText(unique ? TheDB.UniqueViewName(name) : name, false);
+  for (Image* image : images) {
+    image->inView = true;
+    image->viewName = titleText.GetText();
+  }
+}
