@@ -32,46 +32,6 @@ struct Frame {
   int loads = 0;
 };
 
-// Leaving the viewer for a picture that can no longer be shown: the canvas
-// comes back as it was, without the strip of the lost picture.
-void ReturnToCanvas(Browser& browser) {
-  browser.viewMode = ViewCanvas;
-  browser.filmStrip.reset();
-  browser.hoverImage = -1;
-  browser.hoverHoldTime = -1;
-  browser.loadThumbnails = true;
-  SDL_WM_SetCaption("Lumisto", nullptr);
-  browser.BuildMenu(true);
-}
-
-// A picture that failed while it was drawn leaves the view, but not the
-// library: a file still being written must keep its place in a saved view,
-// so its link and stored position stay. Every kept index goes on naming the
-// same picture.
-void DropFailedPicture(Browser& browser, int index) {
-  Image* picture = browser.images[index];
-  browser.images.erase(browser.images.begin() + index);
-  if (index < static_cast<int>(browser.selectionSnapshot.size()))
-    browser.selectionSnapshot.erase(browser.selectionSnapshot.begin() + index);
-  const bool wasShown = index == browser.currentImage;
-  if (wasShown) browser.previousImage = browser.nextImage = -1;
-  for (int* kept : {&browser.currentImage, &browser.previousImage, &browser.nextImage, &browser.hoverImage}) {
-    if (*kept == index) *kept = -1;
-    else if (*kept > index) --*kept;
-  }
-  if (browser.filmStrip) {
-    std::vector<FilmStripItem>& items = browser.filmStrip->items;
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [picture](const FilmStripItem& item) { return item.picture == picture; }),
-                items.end());
-    for (FilmStripItem& item : items)
-      if (item.id > index) --item.id;
-  }
-  delete picture;
-  browser.redrawFlags |= RedrawFrame;
-  if (wasShown && browser.viewMode == ViewViewer) ReturnToCanvas(browser);
-}
-
 // Whether a picture's box, grown by its border and one thumbnail, reaches the
 // screen; touching an edge counts.
 bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
@@ -102,7 +62,7 @@ void DrawCanvas(Browser& browser, Frame& frame) {
         browser.redrawFlags |= RedrawFrame;
       }
     } catch (...) {
-      DropFailedPicture(browser, i);
+      browser.DropImage(i);
     }
   }
   if (browser.lasso) {
@@ -115,7 +75,7 @@ void DrawCanvas(Browser& browser, Frame& frame) {
       glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
       picture.Draw(thumb, thumb, false, frame.interactive, false, true, false, zoom);
     } catch (...) {
-      DropFailedPicture(browser, browser.hoverImage);
+      browser.DropImage(browser.hoverImage);
     }
   }
 }
@@ -171,7 +131,8 @@ void DrawViewer(Browser& browser, const Frame& frame) {
       browser.fitPending = false;
       drawn = true;
     } catch (...) {
-      DropFailedPicture(browser, shown);
+      browser.DropImage(shown);
+      browser.UpdateTagMarkers();
     }
     // Drawing and loading are not viewing time.
     if (drawn && g_runtime.KeepAccurateLogs != 0 && mayLoad)

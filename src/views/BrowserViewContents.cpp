@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "database/DBInterface.h"
@@ -7,6 +8,7 @@
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/FileQueries.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -58,8 +60,19 @@ void Browser::RemoveImage(int index) {
 }
 
 void Browser::DropImage(int index) {
-  delete images[index];
+  Image* picture = images[index];
   images.erase(images.begin() + index);
+  if (index < static_cast<int>(selectionSnapshot.size()))
+    selectionSnapshot.erase(selectionSnapshot.begin() + index);
+  if (filmStrip) {
+    std::vector<FilmStripItem>& items = filmStrip->items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [picture](const FilmStripItem& item) { return item.picture == picture; }),
+                items.end());
+    for (FilmStripItem& item : items)
+      if (item.id > index) --item.id;
+  }
+  delete picture;
   if (index == currentImage) {
     currentImage = previousImage = nextImage = -1;
     LeaveViewer();
@@ -107,4 +120,5 @@ void Browser::LeaveViewer() {
   redrawFlags |= RedrawFrame;
   viewMode = ViewCanvas;
   loadThumbnails = true;
+  BuildMenu(true);
 }
