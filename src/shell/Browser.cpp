@@ -10,6 +10,7 @@
 #include "runtime/SharedTextures.h"
 #include "settings/Settings.h"
 #include "shell/SnowDays.h"
+#include "shell/ViewProgressOnScreen.h"
 #include "util/Exceptions.h"
 #include "widgets/FilmStrip.h"
 #include "widgets/Fonts.h"
@@ -65,6 +66,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
   snowing = SnowToday();
   constructed_ = true;
   InstallWindowMessageBoxes();
+  AttachViewProgressOnScreen(*this);
 }
 
 bool Browser::OpenWindow(int desktopWidth, int desktopHeight) {
@@ -95,6 +97,7 @@ bool Browser::OpenWindow(int desktopWidth, int desktopHeight) {
 }
 
 Browser::~Browser() {
+  DetachViewProgressOnScreen();
   RemoveWindowMessageBoxes();
   leftList.reset();
   rightList.reset();

@@ -13,6 +13,7 @@
 #include "images/Image.h"
 #include "shell/Progress.h"
 #include "util/Exceptions.h"
+#include "views/ViewProgress.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ TEST_F(ProgressTest, RepaintShowsTheBoxAndNamesTheOperationInTheCaption) {
     EXPECT_FALSE(Near(centre, GradientAt(H / 2), 30)) << "the box " << Describe(centre);
     const Rgb picture = PixelAt(W / 2 - 100, H / 2 - 100);
     EXPECT_TRUE(picture.r > 150 && picture.g < 90) << "the view under it " << Describe(picture);
+  }
+  EXPECT_EQ(Caption(), "Lumisto");
+}
+
+// A folder load or a layout save reports through the main screen's display
+// while the main screen lives, and Escape stops it there too.
+TEST_F(ProgressTest, ViewOperationsShowTheirProgressOnTheMainScreen) {
+  {
+    ViewProgress progress(u"Loading directory", u"Loading directory...", 1);
+    MakeRepaintDue();
+    EXPECT_FALSE(progress.Show(u"beach.jpg", -1));
+    EXPECT_EQ(Caption(), "Lumisto - beach.jpg");
+    MakeRepaintDue();
+    PushKey(SDLK_ESCAPE);
+    EXPECT_TRUE(progress.Show(u"cliffs.jpg", 0.5f));
   }
   EXPECT_EQ(Caption(), "Lumisto");
 }
