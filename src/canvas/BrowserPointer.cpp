@@ -21,6 +21,7 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
   hoverImage = -1;
   // That corner belongs to the quit gesture.
   if (x == 0 && y == 0) return;
+  if (mainMenu.Click(x, y)) return;
   if (MessageShown()) {
     if (InsideMessage(messageText, screenWidth, screenHeight, x, y)) {
       messageText.SetText(u"", true);

@@ -1,5 +1,7 @@
 #include "shell/CommandSwitch.h"
 
+#include "runtime/RedrawFlags.h"
+
 void ToggleInputMode(WorkingInput& input, InputMode mode) {
   if (input.mode == mode) {
     input.text.clear();
@@ -16,7 +18,22 @@ static void Toggle(Browser& browser, WorkingInput& input, InputMode mode) {
 }
 
 void RunCommand(Browser& browser, int code, WorkingInput& input) {
+  const bool canvas = browser.viewMode == ViewCanvas;
   switch (code) {
+    case CommandOpen: browser.OpenFileDialog(); break;
+    case CommandBack:
+      if (!canvas) break;
+      browser.GoBack();
+      browser.redrawFlags |= RedrawFrame;
+      browser.BuildMenu(true);
+      break;
+    case CommandForward:
+      if (canvas) browser.GoForward();
+      break;
+    case CommandNewView:
+      if (canvas) browser.NewView();
+      break;
+    case CommandParent: browser.OpenParent(); break;
     case CommandOrderImages:
       browser.ArrangeImages(-1);
       // A layout the user asked for is saved with the view.

@@ -1,0 +1,102 @@
+// A folder opened from the command line, looked at and left through the icon
+// menu as a user would: its thumbnails show, and the menu's Parent entry
+// opens the folder above it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "database/DBInterface.h"
+#include "runtime/CommandCode.h"
+#include "settings/Settings.h"
+#include "shell/MenuContent.h"
+#include "support/ChildProcess.h"
+#include "support/Desktop.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFolder.h"
+#include "util/Registry.h"
+#include "util/TextConversion.h"
+#include "widgets/MainMenu.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+bool Red(const Screenshot::Rgb& pixel) { return pixel.r > 180 && pixel.g < 80 && pixel.b < 80; }
+
+int RedPixels(const Screenshot& shot) {
+  int count = 0;
+  for (int y = 0; y < shot.height; y += 2)
+    for (int x = 0; x < shot.width; x += 2) count += Red(shot.At(x, y));
+  return count;
+}
+
+// Where the canvas menu of a folder view puts an entry: its centre in window
+// pixels, laid out as the program lays it out.
+bool EntryCentre(int command, int* x, int* y) {
+  CanvasMenuState state;
+  MainMenu menu(8, 8, kWidth - 16, g_settings.GetInt(ToolbarIconSize) + 16);
+  for (const MenuEntry& entry : CanvasMenu(state)) {
+    if (entry.separator) menu.AddSeparator(entry.alignment);
+    else menu.AddEntry(entry.label, entry.command, entry.alignment, entry.disabled ? 1 : 0, 0);
+  }
+  for (const MainMenuEntry& entry : menu.Entries()) {
+    if (entry.command != command || entry.Separator()) continue;
+    *x = static_cast<int>(8 + entry.x + entry.width / 2);
+    *y = static_cast<int>(8 + entry.y + entry.height / 2);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
+  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
+    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshXdgFolders folders;
+  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+  TestFolder root;
+  const std::string pictures = root.File("pictures");
+  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  JpegFixture red(160, 120, 3);
+  red.color = {230, 20, 20};
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) WriteJpeg(pictures + "/" + name, red);
+  int parentX = 0, parentY = 0;
+  ASSERT_TRUE(EntryCentre(CommandParent, &parentX, &parentY));
+
+  Desktop desktop(kWidth, kHeight);
+  ASSERT_TRUE(desktop.Ready());
+  ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
+  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  ASSERT_FALSE(window.empty());
+  desktop.Xdotool({"windowfocus", "--sync", window});
+
+  int redPixels = 0;
+  for (int attempt = 0; attempt < 100 && redPixels < 300; ++attempt) {
+    usleep(100000);
+    redPixels = RedPixels(desktop.Capture());
+  }
+  EXPECT_GE(redPixels, 300) << "the thumbnails never showed";
+
+  // The top edge opens the menu; the pointer then goes down onto the entry.
+  desktop.Xdotool({"mousemove", std::to_string(kWidth / 2), "0"});
+  usleep(1500000);
+  desktop.Xdotool({"mousemove", std::to_string(parentX), std::to_string(parentY)});
+  usleep(300000);
+  desktop.Xdotool({"click", "1"});
+  usleep(1500000);
+  desktop.Xdotool({"key", "Escape"});
+  EXPECT_EQ(program.Wait(30), 0);
+
+  DBInterface library;
+  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  DBTable rows = library.QueryTable("select link from history where type=1 order by id");
+  std::vector<std::string> visited;
+  for (int i = 0; i < rows.Rows(); ++i) visited.push_back(Utf16ToUtf8(library.GetPathName(rows.Int(i, 0))));
+  EXPECT_EQ(visited, (std::vector<std::string>{pictures, root.Path()}));
+}
