@@ -32,18 +32,6 @@ struct Frame {
   int loads = 0;
 };
 
-// Leaving the viewer for a picture that can no longer be shown: the canvas
-// comes back as it was, without the strip of the lost picture.
-void ReturnToCanvas(Browser& browser) {
-  browser.viewMode = ViewCanvas;
-  browser.filmStrip.reset();
-  browser.hoverImage = -1;
-  browser.hoverHoldTime = -1;
-  browser.loadThumbnails = true;
-  SDL_WM_SetCaption("Lumisto", nullptr);
-  browser.BuildMenu(true);
-}
-
 // A picture that failed while it was drawn leaves the view, but not the
 // library: a file still being written must keep its place in a saved view,
 // so its link and stored position stay. Every kept index goes on naming the
@@ -69,7 +57,7 @@ void DropFailedPicture(Browser& browser, int index) {
   }
   delete picture;
   browser.redrawFlags |= RedrawFrame;
-  if (wasShown && browser.viewMode == ViewViewer) ReturnToCanvas(browser);
+  if (wasShown && browser.viewMode == ViewViewer) browser.LeaveViewer();
 }
 
 // Whether a picture's box, grown by its border and one thumbnail, reaches the

@@ -141,9 +141,9 @@ void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
   if (browser_.lasso) browser_.FinishLasso(ctrl);
   if (button.button != SDL_BUTTON_LEFT) return;
   const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);
-  // A double click only ends the click sequence here: the canvas has no
-  // viewer to open the picture in.
-  if (ClassifyLeftRelease(SDL_GetTicks(), lastRelease_, button.x, button.y, ctrl, rightHeld) ==
-      LeftRelease::Quit)
-    quit_ = true;
+  switch (ClassifyLeftRelease(releaseTicks_(), lastRelease_, button.x, button.y, ctrl, rightHeld)) {
+    case LeftRelease::Quit: quit_ = true; break;
+    case LeftRelease::DoubleClick: browser_.DoubleClick(button.x, button.y); break;
+    default: break;
+  }
 }

@@ -1,0 +1,18 @@
+#include "canvas/Selection.h"
+#include "images/Image.h"
+#include "runtime/RedrawFlags.h"
+#include "shell/Browser.h"
+
+// The viewer gives way to the canvas, the picture shown going back to its
+// thumbnail; on the canvas the picture under the pointer opens.
+void Browser::DoubleClick(float x, float y) {
+  if (viewMode == ViewViewer) {
+    LeaveViewer();
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) images[currentImage]->Reload();
+    redrawFlags |= RedrawRestartBlink | RedrawFrame;
+    return;
+  }
+  CanvasView view = Canvas();
+  const int hit = ImageAt(view, x, y);
+  if (hit != -1) OpenImage(hit);
+}

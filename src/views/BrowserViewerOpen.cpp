@@ -1,0 +1,116 @@
+#include <memory>
+
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "images/Loader.h"
+#include "platform/PathText.h"
+#include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
+#include "settings/Settings.h"
+#include "shell/Browser.h"
+#include "util/TextConversion.h"
+#include "views/ViewerSteps.h"
+#include "widgets/FilmStrip.h"
+
+namespace {
+
+// A decoder opened only for the size reads the header and decodes nothing;
+// false when no decoder opens on the file.
+bool ProbeSize(Image& picture) {
+  try {
+    const std::unique_ptr<Loader> probe = CreateLoader(picture.sourcePath, 1, false);
+    picture.originalWidth = picture.knownWidth = probe->GetOriginalWidth();
+    picture.originalHeight = picture.knownHeight = probe->GetOriginalHeight();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void ReduceToThumbnail(std::vector<Image*>& images, int index) {
+  if (index >= 0 && index < static_cast<int>(images.size())) images[index]->Reload();
+}
+
+}  // namespace
+
+void Browser::OpenImage(int index) {
+  fitPending = true;
+  if (index < 0 || index >= static_cast<int>(images.size())) return;
+  listFocus = 0;
+  EndDrag();
+  Image& picture = *images[index];
+  // A folder item is opened by loading its folder as the view.
+  if (picture.isFolder) return;
+
+  const bool keepLogs = g_runtime.KeepAccurateLogs != 0;
+  if (currentImage != index && currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
+    if (currentImage != previousImage && currentImage != nextImage) images[currentImage]->Reload();
+    if (keepLogs) TheDB.EndSession(images[currentImage]->GetId());
+  }
+  currentImage = index;
+
+  if (index != previousImage && index != nextImage) {
+    ReduceToThumbnail(images, previousImage);
+    ReduceToThumbnail(images, nextImage);
+  }
+  if (previousImage == -1) previousImage = StepEligible(images, index, -1);
+  if (nextImage == -1) nextImage = StepEligible(images, index, +1);
+
+  if (viewMode == ViewCanvas) {
+    viewerFade.current = 0;
+    viewerFade.target = 1;
+  }
+  viewMode = ViewViewer;
+  redrawFlags |= RedrawFrame;
+  viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+  SDL_WM_SetCaption(Utf16ToUtf8(PathNamePart(picture.sourcePath) + u" - Lumisto").c_str(), nullptr);
+
+  picture.views = picture.GetViews() + 1;
+  TheDB.IncrementViews(picture.GetId());
+  if (keepLogs) TheDB.BeginSession(picture.GetId());
+  BuildMenu(true);
+
+  bool left = false;
+  if (picture.knownWidth == 0 && !ProbeSize(picture)) {
+    LeaveViewer();
+    left = true;
+  }
+
+  viewerZoom.target = viewerZoom.current = 0;
+  const int w = picture.originalWidth, h = picture.originalHeight;
+  const bool shrink = (w > screenWidth || h > screenHeight) && g_settings.GetInt(ShrinkToFit) != 0;
+  const bool stretch = w < screenWidth && h < screenHeight && g_settings.GetInt(StretchToFit) != 0;
+  if (shrink || stretch) {
+    if (left) {
+      ZoomToFit(false, false);
+    } else {
+      viewerZoom.target = viewerZoom.current = 1;
+      viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+    }
+  }
+  SetStatus(u"", true);
+}
+
+void Browser::LeaveViewer() {
+  hoverImage = -1;
+  hoverHoldTime = -1;
+  if (viewMode == ViewViewer) {
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
+      Image* shown = images[currentImage];
+      if (g_runtime.KeepAccurateLogs != 0) TheDB.EndSession(shown->GetId());
+      int selected = 0;
+      for (const Image* image : images) selected += image->selected;
+      if (selected <= 1) {
+        for (Image* image : images) image->selected = false;
+        shown->selected = true;
+      }
+    }
+    previousImage = nextImage = -1;
+  }
+  filmStrip.reset();
+  SDL_WM_SetCaption("Lumisto", nullptr);
+  redrawFlags |= RedrawFrame;
+  viewMode = ViewCanvas;
+  loadThumbnails = true;
+  BuildMenu(true);
+}
