@@ -22,6 +22,7 @@
 #include "support/TestFolder.h"
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -594,4 +595,29 @@ TEST_F(DoubleClickTest, EscapeInTheViewerWithNothingOpenEndsTheProgram) {
   Key(SDLK_ESCAPE);
   EventLoop(*browser_).Run();
   EXPECT_EQ(browser_->viewMode, ViewViewer) << "Escape does not leave the viewer";
+}
+
+TEST_F(DoubleClickTest, TheFilmStripOpensThePictureChosenOnItWhenTheButtonIsReleased) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddFile(0, 0, name);
+  browser_->OpenImage(0);
+  const struct {
+    int dx;  // the pointer's move with the right button held
+    int shown;
+  } drags[] = {{0, 0}, {20000, 2}, {-20000, 0}};
+  int shown = 0;
+  for (const auto& drag : drags) {
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, CX, CY);
+    Motion(CX, CY, CX, CY, kRight);  // the motion the capture causes, skipped
+    Motion(CX - drag.dx, CY, CX, CY, kRight);
+    RunBatch();
+    ASSERT_TRUE(browser_->filmStrip) << drag.dx;
+    EXPECT_EQ(browser_->filmStrip->items.size(), 3u);
+    EXPECT_EQ(browser_->currentImage, shown) << "nothing opens while it is held";
+    shown = drag.shown;
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX, CY);
+    RunBatch();
+    EXPECT_FALSE(browser_->filmStrip) << drag.dx;
+    EXPECT_EQ(browser_->currentImage, drag.shown) << drag.dx;
+    EXPECT_EQ(browser_->viewMode, ViewViewer);
+  }
 }
