@@ -201,6 +201,9 @@ class Browser {
   // A double click: in the viewer it returns to the canvas, on the canvas it
   // opens the picture under the pointer.
   void DoubleClick(float x, float y);
+  // Enter on an empty line: the viewer returns to the canvas; the canvas opens
+  // the first selected image, or else the picture shown last.
+  void OpenSelected();
   // The film strip of the viewer: every picture of the view, or the selected
   // ones when several are selected, with the shown one chosen.
   void BuildFilmStrip();

@@ -16,3 +16,17 @@ void Browser::DoubleClick(float x, float y) {
   const int hit = ImageAt(view, x, y);
   if (hit != -1) OpenImage(hit);
 }
+
+void Browser::OpenSelected() {
+  if (viewMode != ViewCanvas) {
+    DoubleClick(0, 0);
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(images.size()); ++i) {
+    if (images[i]->selected) {
+      OpenImage(i);
+      return;
+    }
+  }
+  if (currentImage != -1) OpenImage(currentImage);
+}

@@ -87,7 +87,11 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
     return;
   }
   CanvasView view = browser_.Canvas();
-  if (browser_.viewMode == ViewViewer || ImageAt(view, motion.x, motion.y) < 0) browser_.SetStatus(u"", false);
+  const int under = browser_.viewMode == ViewViewer ? -1 : ImageAt(view, motion.x, motion.y);
+  if (under < 0)
+    browser_.SetStatus(u"", false);
+  else
+    browser_.ShowImageName(under);
   browser_.Hover(motion.x, motion.y);
   const float dx = motion.xrel, dy = motion.yrel;
   if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {

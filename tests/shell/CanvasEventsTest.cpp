@@ -621,3 +621,41 @@ TEST_F(DoubleClickTest, TheFilmStripOpensThePictureChosenOnItWhenTheButtonIsRele
     EXPECT_EQ(browser_->viewMode, ViewViewer);
   }
 }
+
+TEST_F(DoubleClickTest, EnterOnAnEmptyLineOpensTheSelectedPictureAndLeavesTheViewer) {
+  AddFile(0, 0, "a.jpg");
+  AddFile(150, 0, "b.jpg").selected = true;
+  const struct {
+    const char* what;
+    bool clearSelection;
+    ViewMode mode;
+    int current;
+  } steps[] = {
+      {"the selected picture opens", false, ViewViewer, 1},
+      {"the viewer gives way to the canvas", false, ViewCanvas, 1},
+      {"with nothing selected the picture shown last opens again", true, ViewViewer, 1},
+  };
+  for (const auto& step : steps) {
+    if (step.clearSelection)
+      for (Image* image : browser_->images) image->selected = false;
+    Key(SDLK_RETURN, u'\r');
+    RunBatch();
+    EXPECT_EQ(browser_->viewMode, step.mode) << step.what;
+    EXPECT_EQ(browser_->currentImage, step.current) << step.what;
+  }
+}
+
+TEST_F(CanvasEventsTest, ThePointerAndTheArrowsNameThePictureInTheStatusLine) {
+  Add(0, 0, "under.jpg");
+  Add(150, 0, "right.jpg").selected = true;
+  Motion(CX + 10, CY, CX, CY, 0);
+  RunBatch();
+  EXPECT_EQ(browser_->statusText.GetText(), u"under.jpg");
+  browser_->images[1]->selected = false;
+  browser_->images[0]->selected = true;
+  browser_->statusTime = 0;
+  Key(SDLK_RIGHT);
+  RunBatch();
+  EXPECT_TRUE(browser_->images[1]->selected);
+  EXPECT_EQ(browser_->statusText.GetText(), u"right.jpg");
+}
