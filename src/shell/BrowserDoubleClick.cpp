@@ -2,13 +2,14 @@
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
+#include "views/ViewerSteps.h"
 
 // The viewer gives way to the canvas, the picture shown going back to its
 // thumbnail; on the canvas the picture under the pointer opens.
 void Browser::DoubleClick(float x, float y) {
   if (viewMode == ViewViewer) {
     LeaveViewer();
-    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) images[currentImage]->Reload();
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) ReduceToThumbnail(*images[currentImage]);
     redrawFlags |= RedrawRestartBlink | RedrawFrame;
     return;
   }

@@ -12,8 +12,14 @@ void Browser::StepImage(int delta) {
     return;
   }
   if (images.empty() || currentImage < 0 || currentImage >= static_cast<int>(images.size())) return;
-  previousImage = currentImage;
   const int c = StepEligible(images, currentImage, delta);
-  nextImage = c < 0 ? -1 : StepEligible(images, c, delta);
+  const int beyond = c < 0 ? -1 : StepEligible(images, c, delta);
+  // A neighbour that is neither shown nor preloaded after the step goes
+  // back to its thumbnail.
+  for (int old : {previousImage, nextImage})
+    if (old >= 0 && old < static_cast<int>(images.size()) && old != currentImage && old != c && old != beyond)
+      ReduceToThumbnail(*images[old]);
+  previousImage = currentImage;
+  nextImage = beyond;
   OpenImage(c);
 }

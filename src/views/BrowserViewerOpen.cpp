@@ -27,9 +27,6 @@ bool ProbeSize(Image& picture) {
   }
 }
 
-void ReduceToThumbnail(std::vector<Image*>& images, int index) {
-  if (index >= 0 && index < static_cast<int>(images.size())) images[index]->Reload();
-}
 
 }  // namespace
 
@@ -44,17 +41,24 @@ void Browser::OpenImage(int index) {
 
   const bool keepLogs = g_runtime.KeepAccurateLogs != 0;
   if (currentImage != index && currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
-    if (currentImage != previousImage && currentImage != nextImage) images[currentImage]->Reload();
+    if (currentImage != previousImage && currentImage != nextImage) ReduceToThumbnail(*images[currentImage]);
     if (keepLogs) TheDB.EndSession(images[currentImage]->GetId());
   }
   currentImage = index;
 
-  if (index != previousImage && index != nextImage) {
-    ReduceToThumbnail(images, previousImage);
-    ReduceToThumbnail(images, nextImage);
+  // Neighbours set around this picture (a step sets them so) stay; those of
+  // a picture elsewhere give way to this one's, and go back to their
+  // thumbnails unless they are this one's too.
+  const int before = StepEligible(images, index, -1), after = StepEligible(images, index, +1);
+  auto around = [&](int k) { return k == -1 || k == before || k == after; };
+  if (!around(previousImage) || !around(nextImage)) {
+    for (int old : {previousImage, nextImage})
+      if (old >= 0 && old < static_cast<int>(images.size()) && old != index && !around(old))
+        ReduceToThumbnail(*images[old]);
+    previousImage = nextImage = -1;
   }
-  if (previousImage == -1) previousImage = StepEligible(images, index, -1);
-  if (nextImage == -1) nextImage = StepEligible(images, index, +1);
+  if (previousImage == -1) previousImage = before;
+  if (nextImage == -1) nextImage = after;
 
   if (viewMode == ViewCanvas) {
     viewerFade.current = 0;

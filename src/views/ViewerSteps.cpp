@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "images/Image.h"
+#include "util/Exceptions.h"
 
 int StepEligible(const std::vector<Image*>& images, int from, int delta) {
   const int n = static_cast<int>(images.size());
@@ -17,4 +18,11 @@ int StepEligible(const std::vector<Image*>& images, int from, int delta) {
     if (!image.isFolder && (!selectedOnly || image.selected)) return c;
   }
   return -1;
+}
+
+void ReduceToThumbnail(Image& picture) {
+  try {
+    picture.Reload();
+  } catch (const CWarningExp&) {
+  }
 }

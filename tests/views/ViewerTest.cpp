@@ -210,6 +210,35 @@ TEST_F(ViewerTest, ALargePictureShowsItsThumbnailAndRefinesToTheScreensLevel) {
   EXPECT_FALSE(large->loading);
 }
 
+TEST_F(ViewerTest, SteppingKeepsTheNeighboursLoadedAndReducesWhatIsLeftBehind) {
+  g_settings.SetInt(PreloadImages, 1);
+  // Thumbnails at a quarter, the screen at full size.
+  for (int i = 0; i < 5; ++i) AddPicture("n" + std::to_string(i) + ".jpg", 800 + 8 * i, 600);
+  // Which pictures are loaded at full size (F) and which as thumbnails (t)
+  // once every load has ended: the canvas behind the viewer loads the
+  // thumbnails of the others.
+  auto settledSizes = [this] {
+    // A frame starts at most one load; a load may end within its frame.
+    for (int frame = 0, idle = 0; frame < 1000 && idle < 20; ++frame) {
+      browser->Render(true, true, false);
+      bool busy = false;
+      for (const Image* image : browser->images) busy |= image->loading;
+      idle = busy ? 0 : idle + 1;
+    }
+    std::string full;
+    for (const Image* image : browser->images) full += image->loadedWidth == image->originalWidth ? 'F' : 't';
+    return full;
+  };
+  browser->OpenImage(0);
+  EXPECT_EQ(settledSizes(), "FFttF") << "the shown picture and both neighbours";
+  browser->NextImage();
+  EXPECT_EQ(settledSizes(), "FFFtt") << "the picture left stays as the previous one";
+  browser->OpenImage(3);  // a jump, as from the film strip
+  EXPECT_EQ(browser->previousImage, 2);
+  EXPECT_EQ(browser->nextImage, 4);
+  EXPECT_EQ(settledSizes(), "ttFFF");
+}
+
 TEST_F(ViewerTest, TheFilmStripHoldsThePicturesOrTheSelectedOnes) {
   const struct {
     std::string view;
