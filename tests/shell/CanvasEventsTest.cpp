@@ -659,3 +659,20 @@ TEST_F(CanvasEventsTest, ThePointerAndTheArrowsNameThePictureInTheStatusLine) {
   EXPECT_TRUE(browser_->images[1]->selected);
   EXPECT_EQ(browser_->statusText.GetText(), u"right.jpg");
 }
+
+TEST_F(DoubleClickTest, TheStepKeysWalkThePicturesInTheViewer) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddFile(0, 0, name);
+  browser_->OpenImage(0);
+  const struct {
+    SDLKey key;
+    char16_t typed;
+    int shown;
+  } keys[] = {{SDLK_PAGEDOWN, 0, 1}, {SDLK_SPACE, u' ', 2}, {SDLK_SPACE, u' ', 0},
+              {SDLK_BACKSPACE, u'\b', 2}, {SDLK_PAGEUP, 0, 1}};
+  for (const auto& key : keys) {
+    Key(key.key, key.typed);
+    RunBatch();
+    EXPECT_EQ(browser_->currentImage, key.shown) << key.key;
+    EXPECT_EQ(browser_->viewMode, ViewViewer);
+  }
+}
