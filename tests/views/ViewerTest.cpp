@@ -164,6 +164,21 @@ TEST_F(ViewerTest, EachOpeningCountsAViewAndEachPictureLeftEndsItsSession) {
   EXPECT_EQ(TheDB.QueryInt("select views from file where rowid=%d", b), 1);
 }
 
+TEST_F(ViewerTest, TheTimeTheFilmStripWasUpIsNotViewingTime) {
+  const int a = AddPicture("strip-a.jpg", 217, 150)->GetId();
+  AddPicture("strip-b.jpg", 219, 150);
+  browser->OpenImage(0);
+  browser->BeginDrag(3);
+  ASSERT_TRUE(browser->filmStrip);
+  browser->filmStripOpenTime -= 3000;  // as if it had been up for three seconds
+  browser->EndDrag();
+  EXPECT_FALSE(browser->filmStrip);
+  EXPECT_EQ(browser->currentImage, 0) << "released on the shown picture";
+  ticks += 5000;
+  browser->LeaveViewer();
+  EXPECT_NEAR(Sessions("viewtime", a), 2000, 100);
+}
+
 TEST_F(ViewerTest, TheFitShrinksOrStretchesAsTheSettingsSay) {
   const struct {
     int width, height;
