@@ -4,9 +4,11 @@
 #include "shell/Browser.h"
 #include "views/ViewerSteps.h"
 
-// The viewer gives way to the canvas, the picture shown going back to its
-// thumbnail; on the canvas the picture under the pointer opens.
+// A menu entry takes a double click as it takes a click; otherwise the
+// viewer gives way to the canvas, the picture shown going back to its
+// thumbnail, and on the canvas the picture under the pointer opens.
 void Browser::DoubleClick(float x, float y) {
+  if (mainMenu.Click(x, y)) return;
   if (viewMode == ViewViewer) {
     LeaveViewer();
     if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) ReduceToThumbnail(*images[currentImage]);
