@@ -1,12 +1,19 @@
 #include "canvas/Arrangement.h"
 #include "canvas/DragMode.h"
 #include "canvas/Dragging.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
+#include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
+#include "widgets/FilmStrip.h"
 
 bool Browser::Drag(float dx, float dy, bool pan) {
   CanvasView view = Canvas();
   if (viewMode == ViewCanvas) return DragCanvas(view, dx, dy, pan);
+  if (filmStrip) {
+    filmStrip->Drag(dx, dy);
+    return false;
+  }
   if (dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
     return false;
   float fittedWidth = 0, fittedHeight = 0;
@@ -24,13 +31,26 @@ void Browser::BeginDrag(int kind) {
   skipMotion = true;
   SDL_WM_GrabInput(SDL_GRAB_ON);
   SDL_ShowCursor(SDL_DISABLE);
+  BuildFilmStrip();
 }
 
+// Releasing the film strip opens the picture chosen on it; the time the strip
+// was up does not count as viewing the shown picture.
 void Browser::EndDrag() {
   SDL_WM_GrabInput(SDL_GRAB_OFF);
   SDL_ShowCursor(SDL_ENABLE);
   CanvasView view = Canvas();
-  if (IsTagRowDrag(::EndDrag(view))) dragTooltip.reset();
+  const int ended = ::EndDrag(view);
+  if (IsTagRowDrag(ended)) dragTooltip.reset();
+  if (viewMode != ViewViewer || ended != DragGroups || !filmStrip) return;
+  const int selected = filmStrip->selected;
+  const int chosen = selected >= 0 && selected < static_cast<int>(filmStrip->items.size())
+                         ? filmStrip->items[selected].id
+                         : currentImage;
+  filmStrip.reset();
+  if (g_runtime.KeepAccurateLogs != 0 && currentImage >= 0 && currentImage < static_cast<int>(images.size()))
+    TheDB.ShiftSessionStart(images[currentImage]->GetId(), static_cast<int>(SDL_GetTicks() - filmStripOpenTime));
+  if (chosen != currentImage) OpenImage(chosen);
 }
 
 // Ends its own move drag as a command would: the pointer is released and a

@@ -10,7 +10,8 @@ void Browser::Navigate(int dx, int dy) {
     return;
   }
   CanvasView view = Canvas();
-  NavigateCanvas(view, dx, dy);
+  const int moved = NavigateCanvas(view, dx, dy);
+  if (moved >= 0) ShowImageName(moved);
 }
 
 void Browser::SelectByName(const std::u16string& text) {

@@ -7,6 +7,7 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
 #include "settings/Settings.h"
 #include "shell/SnowDays.h"
@@ -102,6 +103,14 @@ Browser::~Browser() {
   leftList.reset();
   rightList.reset();
   dragTooltip.reset();
+  // The picture still being viewed is written down while it is known.
+  if (viewMode == ViewViewer && currentImage >= 0 && currentImage < static_cast<int>(images.size()) &&
+      g_runtime.KeepAccurateLogs != 0) {
+    try {
+      TheDB.EndSession(images[currentImage]->GetId());
+    } catch (...) {
+    }
+  }
   DiscardViews();
   if (texturesMade_) DeleteSharedTextures();
 }

@@ -231,6 +231,24 @@ class Browser {
   void LeftButtonDown(float x, float y, bool ctrl);
   void RightButtonDown(float x, float y, bool ctrl);
 
+  // The single-picture viewer: OpenImage shows picture i of the view (a
+  // folder item loads its folder instead; -1 or an index outside the view does
+  // nothing); LeaveViewer returns to the canvas, which keeps currentImage.
+  void OpenImage(int index);
+  // A double click: in the viewer it returns to the canvas, on the canvas it
+  // opens the picture under the pointer.
+  void DoubleClick(float x, float y);
+  // Enter on an empty line: the viewer returns to the canvas; the canvas opens
+  // the first selected image, or else the picture shown last.
+  void OpenSelected();
+  // The film strip of the viewer: every picture of the view, or the selected
+  // ones when several are selected, with the shown one chosen.
+  void BuildFilmStrip();
+  // Names the picture in the status line.
+  void ShowImageName(int index);
+  // Turns the shown picture, or on the canvas the selected ones.
+  void RotateImages(int degrees);
+
   // One step of a key press (shell/KeyAction.h); a quit is the event loop's.
   void RunKeyStep(const KeyStep& step);
 

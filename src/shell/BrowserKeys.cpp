@@ -50,6 +50,7 @@ void Browser::RunKeyStep(const KeyStep& step) {
       break;
     case KeyAction::FitViewerZoom: FitViewerZoom(false); break;
     case KeyAction::Escape: Escape(); break;
+    case KeyAction::OpenSelected: OpenSelected(); break;
     default: break;
   }
 }

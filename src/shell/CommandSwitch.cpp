@@ -48,6 +48,8 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandPreviousImage: browser.PreviousImage(); break;
     case CommandDeepFind: Toggle(browser, input, InputDeepSearch); break;
     case CommandFindTags: Toggle(browser, input, InputFindTags); break;
+    case CommandRotateLeft: browser.RotateImages(-90); break;
+    case CommandRotateRight: browser.RotateImages(90); break;
     default: break;
   }
 }

@@ -87,7 +87,11 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
     return;
   }
   CanvasView view = browser_.Canvas();
-  if (browser_.viewMode == ViewViewer || ImageAt(view, motion.x, motion.y) < 0) browser_.SetStatus(u"", false);
+  const int under = browser_.viewMode == ViewViewer ? -1 : ImageAt(view, motion.x, motion.y);
+  if (under < 0)
+    browser_.SetStatus(u"", false);
+  else
+    browser_.ShowImageName(under);
   browser_.Hover(motion.x, motion.y);
   const float dx = motion.xrel, dy = motion.yrel;
   if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {
@@ -141,9 +145,9 @@ void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
   if (browser_.lasso) browser_.FinishLasso(ctrl);
   if (button.button != SDL_BUTTON_LEFT) return;
   const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);
-  // A double click only ends the click sequence here: the canvas has no
-  // viewer to open the picture in.
-  if (ClassifyLeftRelease(SDL_GetTicks(), lastRelease_, button.x, button.y, ctrl, rightHeld) ==
-      LeftRelease::Quit)
-    quit_ = true;
+  switch (ClassifyLeftRelease(releaseTicks_(), lastRelease_, button.x, button.y, ctrl, rightHeld)) {
+    case LeftRelease::Quit: quit_ = true; break;
+    case LeftRelease::DoubleClick: browser_.DoubleClick(button.x, button.y); break;
+    default: break;
+  }
 }

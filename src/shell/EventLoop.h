@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "shell/Browser.h"
 #include "shell/WorkingInput.h"
 
@@ -25,6 +27,9 @@ class EventLoop {
 
   // Returns once a quit was asked for, after the rest of that batch.
   void Run();
+  // Where the loop reads the time of a button release (SDL's ticks unless a
+  // test replaces them), which tells a double click from two clicks.
+  void SetReleaseClock(std::function<Uint32()> ticks) { releaseTicks_ = std::move(ticks); }
 
  private:
   void Handle(const SDL_Event& event);
@@ -37,6 +42,7 @@ class EventLoop {
   WorkingInput input_;
   bool quit_ = false;
   Uint32 lastRelease_ = 0;
+  std::function<Uint32()> releaseTicks_ = SDL_GetTicks;
   // Where the last press was, or the last point added to the lasso.
   int lastX_ = 0, lastY_ = 0;
 };

@@ -118,9 +118,7 @@ void Browser::GoToFile(const std::u16string& path) {
     }
     index = static_cast<int>(images.size()) - 1;
   }
-  for (Image* image : images) image->selected = false;
-  images[index]->selected = true;
-  currentImage = index;
+  OpenImage(index);
 }
 
 // The sets are taken before arranging, which may renumber the groups.

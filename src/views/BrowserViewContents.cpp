@@ -116,6 +116,9 @@ void Browser::LeaveViewer() {
     }
     previousImage = nextImage = -1;
   }
+  // The strip goes with the viewer: it holds pictures of a view that may not
+  // last until the viewer opens again.
+  filmStrip.reset();
   SDL_WM_SetCaption("Lumisto", nullptr);
   redrawFlags |= RedrawFrame;
   viewMode = ViewCanvas;

@@ -25,8 +25,9 @@ struct Visits {
 };
 
 // Starts the program on a desktop of its own with these arguments, ends it
-// with Escape once its window shows, and reads the folders it visited.
-Visits RunOn(const std::vector<std::string>& arguments) {
+// with Escape once its window shows under that caption, and reads the
+// folders it visited.
+Visits RunOn(const std::vector<std::string>& arguments, const std::string& caption) {
   FreshXdgFolders folders;
   TestFolder work;
   RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
@@ -37,7 +38,7 @@ Visits RunOn(const std::vector<std::string>& arguments) {
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::string log = work.File("boxes.log");
   ChildProcess program(argv, {{"DISPLAY", desktop.Display().c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}});
-  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  const std::string window = desktop.WaitForWindow(caption, 30);
   if (window.empty()) return visits;
   desktop.Xdotool({"windowfocus", "--sync", window});
   desktop.Xdotool({"key", "Escape"});
@@ -62,16 +63,17 @@ TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
   const struct {
     std::string argument;
     std::vector<std::string> visited;
+    std::string caption;  // a picture shown names the window
   } cases[] = {
-      {folder, {folder}},
-      {folder + "/", {folder}},
-      {folder + "/b.jpg", {folder}},
-      {folder + "/missing.jpg", {folder}},
-      {folder + "/missing/", {}},
-      {folder + "/missing/x.jpg", {}},
+      {folder, {folder}, "Lumisto"},
+      {folder + "/", {folder}, "Lumisto"},
+      {folder + "/b.jpg", {folder}, "b.jpg - Lumisto"},
+      {folder + "/missing.jpg", {folder}, "Lumisto"},
+      {folder + "/missing/", {}, "Lumisto"},
+      {folder + "/missing/x.jpg", {}, "Lumisto"},
   };
   for (const auto& c : cases) {
-    const Visits visits = RunOn({c.argument});
+    const Visits visits = RunOn({c.argument}, c.caption);
     EXPECT_EQ(visits.exitCode, 0) << c.argument;
     EXPECT_EQ(visits.boxes, "") << c.argument;
     EXPECT_EQ(visits.folders, c.visited) << c.argument;

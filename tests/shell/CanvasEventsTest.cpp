@@ -5,18 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "canvas/Lasso.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
+#include "runtime/CommandCode.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "shell/EventLoop.h"
 #include "support/GlWindow.h"
+#include "support/PictureFixtures.h"
 #include "support/SdlVideo.h"
+#include "support/TestFolder.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -110,12 +117,15 @@ class CanvasEventsTest : public ::testing::Test {
   }
 
   // Runs the loop until the queued events are handled: a quit request queued
-  // behind them ends it after the batch.
-  void RunBatch() {
+  // behind them ends it after the batch. The loop reads the times of button
+  // releases from `ticks`.
+  void RunBatch(std::function<Uint32()> ticks = SDL_GetTicks) {
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EventLoop(*browser_).Run();
+    EventLoop loop(*browser_);
+    loop.SetReleaseClock(std::move(ticks));
+    loop.Run();
   }
   // RunBatch with these modifiers held. Other windows on the display may take
   // the focus meanwhile, and SDL then forgets the modifiers; such a batch is
@@ -522,4 +532,147 @@ TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
   // Scaled with the zoom, then held where the picture's edge meets the
   // screen's: (400 x zoom x 640 / 400 - 640) / 2.
   EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, -(1280 / speed - 640) / 2);
+}
+
+// Pictures with files in the library, which the viewer can open.
+class DoubleClickTest : public CanvasEventsTest {
+ protected:
+  Image& AddFile(float x, float y, const std::string& name) {
+    WriteJpeg(folder_.File(name), JpegFixture(160, 120, 3));
+    const std::u16string path = folder_.WideFile(name);
+    Image* picture = new Image(path, GetFileModifiedTime(path), false, false, false, u"");
+    picture->position = picture->drawPosition = picture->home = CanvasPoint{x, y};
+    browser_->images.push_back(picture);
+    return *picture;
+  }
+  // Two clicks at one point, their releases `gap` ticks apart by the loop's clock.
+  void TwoClicks(int x, int y, Uint32 gap) {
+    Click(x, y);
+    Click(x, y);
+    std::vector<Uint32> releases = {100000, 100000 + gap};
+    RunBatch([releases, n = size_t(0)]() mutable { return releases[std::min(n++, releases.size() - 1)]; });
+  }
+
+  TestFolder folder_;
+};
+
+TEST_F(DoubleClickTest, ADoubleClickOpensThePictureAndAnotherReturnsToTheCanvas) {
+  AddFile(0, 0, "a.jpg");
+  AddFile(150, 0, "b.jpg");
+  const struct {
+    const char* what;
+    int x;
+    Uint32 gap;
+    ViewMode mode;
+    int current;
+  } steps[] = {
+      {"two clicks a second apart", CX + 150, 1000, ViewCanvas, -1},
+      {"double click on a thumbnail", CX + 150, 100, ViewViewer, 1},
+      {"two clicks a second apart in the viewer", CX, 1000, ViewViewer, 1},
+      {"double click in the viewer", CX, 249, ViewCanvas, 1},
+      {"double click on empty canvas", CX + 75, 10, ViewCanvas, 1},
+  };
+  for (const auto& step : steps) {
+    TwoClicks(step.x, CY, step.gap);
+    EXPECT_EQ(browser_->viewMode, step.mode) << step.what;
+    EXPECT_EQ(browser_->currentImage, step.current) << step.what;
+  }
+}
+
+TEST_F(DoubleClickTest, RotatingLeftFiveTimesStoresAQuarterTurnLeft) {
+  const int id = AddFile(0, 0, "turned.jpg").GetId();
+  browser_->OpenImage(0);
+  for (int i = 0; i < 5; ++i) PushCommand(CommandRotateLeft);
+  RunBatch();
+  browser_.reset();
+  EXPECT_EQ(TheDB.QueryDouble("select data from translate where file=%d and type='rotate'", id), -90);
+}
+
+TEST_F(DoubleClickTest, EscapeInTheViewerWithNothingOpenEndsTheProgram) {
+  AddFile(0, 0, "shown.jpg");
+  browser_->OpenImage(0);
+  ASSERT_EQ(browser_->viewMode, ViewViewer);
+  Key(SDLK_ESCAPE);
+  EventLoop(*browser_).Run();
+  EXPECT_EQ(browser_->viewMode, ViewViewer) << "Escape does not leave the viewer";
+}
+
+TEST_F(DoubleClickTest, TheFilmStripOpensThePictureChosenOnItWhenTheButtonIsReleased) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddFile(0, 0, name);
+  browser_->OpenImage(0);
+  const struct {
+    int dx;  // the pointer's move with the right button held
+    int shown;
+  } drags[] = {{0, 0}, {20000, 2}, {-20000, 0}};
+  int shown = 0;
+  for (const auto& drag : drags) {
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, CX, CY);
+    Motion(CX, CY, CX, CY, kRight);  // the motion the capture causes, skipped
+    Motion(CX - drag.dx, CY, CX, CY, kRight);
+    RunBatch();
+    ASSERT_TRUE(browser_->filmStrip) << drag.dx;
+    EXPECT_EQ(browser_->filmStrip->items.size(), 3u);
+    EXPECT_EQ(browser_->currentImage, shown) << "nothing opens while it is held";
+    shown = drag.shown;
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX, CY);
+    RunBatch();
+    EXPECT_FALSE(browser_->filmStrip) << drag.dx;
+    EXPECT_EQ(browser_->currentImage, drag.shown) << drag.dx;
+    EXPECT_EQ(browser_->viewMode, ViewViewer);
+  }
+}
+
+TEST_F(DoubleClickTest, EnterOnAnEmptyLineOpensTheSelectedPictureAndLeavesTheViewer) {
+  AddFile(0, 0, "a.jpg");
+  AddFile(150, 0, "b.jpg").selected = true;
+  const struct {
+    const char* what;
+    bool clearSelection;
+    ViewMode mode;
+    int current;
+  } steps[] = {
+      {"the selected picture opens", false, ViewViewer, 1},
+      {"the viewer gives way to the canvas", false, ViewCanvas, 1},
+      {"with nothing selected the picture shown last opens again", true, ViewViewer, 1},
+  };
+  for (const auto& step : steps) {
+    if (step.clearSelection)
+      for (Image* image : browser_->images) image->selected = false;
+    Key(SDLK_RETURN, u'\r');
+    RunBatch();
+    EXPECT_EQ(browser_->viewMode, step.mode) << step.what;
+    EXPECT_EQ(browser_->currentImage, step.current) << step.what;
+  }
+}
+
+TEST_F(CanvasEventsTest, ThePointerAndTheArrowsNameThePictureInTheStatusLine) {
+  Add(0, 0, "under.jpg");
+  Add(150, 0, "right.jpg").selected = true;
+  Motion(CX + 10, CY, CX, CY, 0);
+  RunBatch();
+  EXPECT_EQ(browser_->statusText.GetText(), u"under.jpg");
+  browser_->images[1]->selected = false;
+  browser_->images[0]->selected = true;
+  browser_->statusTime = 0;
+  Key(SDLK_RIGHT);
+  RunBatch();
+  EXPECT_TRUE(browser_->images[1]->selected);
+  EXPECT_EQ(browser_->statusText.GetText(), u"right.jpg");
+}
+
+TEST_F(DoubleClickTest, TheStepKeysWalkThePicturesInTheViewer) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddFile(0, 0, name);
+  browser_->OpenImage(0);
+  const struct {
+    SDLKey key;
+    char16_t typed;
+    int shown;
+  } keys[] = {{SDLK_PAGEDOWN, 0, 1}, {SDLK_SPACE, u' ', 2}, {SDLK_SPACE, u' ', 0},
+              {SDLK_BACKSPACE, u'\b', 2}, {SDLK_PAGEUP, 0, 1}};
+  for (const auto& key : keys) {
+    Key(key.key, key.typed);
+    RunBatch();
+    EXPECT_EQ(browser_->currentImage, key.shown) << key.key;
+    EXPECT_EQ(browser_->viewMode, ViewViewer);
+  }
 }

@@ -1,0 +1,319 @@
+// The single-picture viewer on a main screen in a real window (needs an X
+// display): opening and stepping pictures placed in the view by the test,
+// their view counts and viewing sessions, the fit and the loading levels,
+// the film strip, the names in the status line and rotation.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/DBInterface.h"
+#include "images/Image.h"
+#include "settings/Settings.h"
+#include "shell/Browser.h"
+#include "support/GlWindow.h"
+#include "support/PictureFixtures.h"
+#include "support/SdlVideo.h"
+#include "support/TestFolder.h"
+#include "util/FileQueries.h"
+#include "util/TextConversion.h"
+#include "widgets/FilmStrip.h"
+
+namespace {
+
+constexpr int W = 1280, H = 1024;
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
+    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
+    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
+    g_settings.SetInt(WelcomeMessage, kBuildNumber);
+    browser = std::make_unique<Browser>(W, H);
+    ASSERT_FALSE(browser->Failed());
+    TheDB.SetClock(DBClock{[this] { return seconds; }, [this] { return ticks; }});
+  }
+  void TearDown() override {
+    browser.reset();
+    TheDB.SetClock(DBClock::System());
+    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
+  }
+
+  // A library picture of the given size with a file of its own.
+  Image* AddPicture(const std::string& name, int width = 64, int height = 48) {
+    WriteJpeg(folder.File(name), JpegFixture(width, height, 3));
+    const std::u16string path = folder.WideFile(name);
+    Image* picture = new Image(path, GetFileModifiedTime(path), false, false, false, u"");
+    browser->images.push_back(picture);
+    return picture;
+  }
+  Image* AddFolderItem(const std::string& name) {
+    Image* item = new Image(Image::Detached{}, folder.WideFile(name) + u"/", 0, false, false, true, u"");
+    browser->images.push_back(item);
+    return item;
+  }
+  // A view from a pattern: 'p' a picture, 'f' a folder item, 'S' a selected picture.
+  void MakeView(const std::string& kinds) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      // Sizes apart, so that the library tells the files apart by content.
+      const std::string name = "p" + std::to_string(i) + ".jpg";
+      Image* image = kinds[i] == 'f' ? AddFolderItem("f" + std::to_string(i)) : AddPicture(name, 64 + 8 * i);
+      image->selected = kinds[i] == 'S';
+    }
+  }
+  int Sessions(const char* column, int file) {
+    return TheDB.QueryInt(std::string("select ").append(column).append(" from session where file=%d").c_str(),
+                          file);
+  }
+  int SessionCount(int file) { return TheDB.QueryInt("select count(*) from session where file=%d", file); }
+
+  static constexpr SettingId kTouched[] = {WelcomeMessage, ShrinkToFit, StretchToFit, PreloadImages};
+  std::vector<int> saved_;
+  TestFolder folder;
+  std::unique_ptr<Browser> browser;
+  int seconds = 1000000;
+  unsigned ticks = 50000;
+};
+
+TEST_F(ViewerTest, SteppingWrapsOverEligiblePicturesAndEndsAfterOneRound) {
+  const struct {
+    const char* what;
+    std::string view;
+    int opened;
+    int delta;
+    std::vector<int> currents;  // after each step
+  } cases[] = {
+      {"forward wraps", "ppp", 1, +1, {2, 0, 1}},
+      {"back from the first shows the last picture", "pppf", 0, -1, {2, 1, 0, 2}},
+      {"folder items are skipped", "pfpfp", 0, +1, {2, 4, 0}},
+      {"a one-picture view steps to itself", "p", 0, +1, {0, 0}},
+      {"two folder items and a picture: the walk ends", "ffp", 2, -1, {2, 2}},
+      {"two selected alternate", "pSppSp", 1, +1, {4, 1, 4}},
+      {"selected folder items are not shown", "SpSfS", 0, -1, {4, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    for (Image* image : browser->images) delete image;
+    browser->images.clear();
+    browser->LeaveViewer();
+    browser->currentImage = -1;
+    MakeView(c.view);
+    browser->OpenImage(c.opened);
+    ASSERT_EQ(browser->viewMode, ViewViewer) << c.what;
+    std::vector<int> seen;
+    for (size_t i = 0; i < c.currents.size(); ++i) {
+      browser->StepImage(c.delta);
+      seen.push_back(browser->currentImage);
+    }
+    EXPECT_EQ(seen, c.currents) << c.what;
+    EXPECT_EQ(browser->viewMode, ViewViewer) << c.what;
+  }
+}
+
+TEST_F(ViewerTest, NeighboursAreTheStepsAroundTheShownPicture) {
+  MakeView("pppp");
+  browser->OpenImage(0);
+  EXPECT_EQ(browser->previousImage, 3);
+  EXPECT_EQ(browser->nextImage, 1);
+  browser->StepImage(-1);
+  EXPECT_EQ(browser->currentImage, 3);
+  EXPECT_EQ(browser->previousImage, 0) << "the picture just left";
+  EXPECT_EQ(browser->nextImage, 2) << "further in the direction of travel";
+}
+
+TEST_F(ViewerTest, AnIndexOutsideTheViewOrAFolderItemShowsNothing) {
+  MakeView("pf");
+  for (int index : {-1, 2, 7, 1}) {
+    browser->OpenImage(index);
+    EXPECT_EQ(browser->viewMode, ViewCanvas) << index;
+    EXPECT_EQ(browser->currentImage, -1) << index;
+  }
+  browser->viewMode = ViewViewer;
+  browser->StepImage(+1);
+  EXPECT_EQ(browser->currentImage, -1) << "no shown picture: no step";
+}
+
+TEST_F(ViewerTest, EachOpeningCountsAViewAndEachPictureLeftEndsItsSession) {
+  // Sizes no other case uses: the library counts for these files alone.
+  const int a = AddPicture("a.jpg", 211, 150)->GetId(), b = AddPicture("b.jpg", 213, 150)->GetId();
+  browser->OpenImage(0);
+  ticks += 4000;
+  seconds += 4;
+  browser->NextImage();
+  EXPECT_EQ(SessionCount(a), 1);
+  EXPECT_EQ(Sessions("viewtime", a), 4000);
+  EXPECT_EQ(Sessions("starttime", a), 1000000);
+  EXPECT_EQ(SessionCount(b), 0) << "still being viewed";
+
+  ticks += 2500;
+  browser->LeaveViewer();
+  EXPECT_EQ(Sessions("viewtime", b), 2500);
+  EXPECT_EQ(browser->viewMode, ViewCanvas);
+  EXPECT_EQ(browser->currentImage, 1) << "the canvas knows what was shown last";
+  EXPECT_TRUE(browser->images[1]->selected);
+
+  browser->OpenImage(0);
+  ticks += 700;
+  browser.reset();  // quitting in the viewer
+  EXPECT_EQ(SessionCount(a), 2);
+  EXPECT_EQ(TheDB.QueryInt("select max(viewtime) from session where file=%d and viewtime=700", a), 700);
+  EXPECT_EQ(TheDB.QueryInt("select views from file where rowid=%d", a), 2);
+  EXPECT_EQ(TheDB.QueryInt("select views from file where rowid=%d", b), 1);
+}
+
+TEST_F(ViewerTest, TheTimeTheFilmStripWasUpIsNotViewingTime) {
+  const int a = AddPicture("strip-a.jpg", 217, 150)->GetId();
+  AddPicture("strip-b.jpg", 219, 150);
+  browser->OpenImage(0);
+  browser->BeginDrag(3);
+  ASSERT_TRUE(browser->filmStrip);
+  browser->filmStripOpenTime -= 3000;  // as if it had been up for three seconds
+  browser->EndDrag();
+  EXPECT_FALSE(browser->filmStrip);
+  EXPECT_EQ(browser->currentImage, 0) << "released on the shown picture";
+  ticks += 5000;
+  browser->LeaveViewer();
+  EXPECT_NEAR(Sessions("viewtime", a), 2000, 100);
+}
+
+TEST_F(ViewerTest, TheFitShrinksOrStretchesAsTheSettingsSay) {
+  const struct {
+    int width, height;
+    bool shrink, stretch;
+    float zoom;
+  } cases[] = {
+      {1600, 900, true, false, 1},  {1600, 900, false, true, 0}, {640, 480, false, true, 1},
+      {640, 480, true, false, 0},   {1280, 600, true, true, 0},  // as wide as the screen: neither
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    g_settings.SetInt(ShrinkToFit, c.shrink);
+    g_settings.SetInt(StretchToFit, c.stretch);
+    AddPicture("fit" + std::to_string(n) + ".jpg", c.width, c.height);
+    browser->OpenImage(n++);
+    EXPECT_EQ(browser->viewerZoom.target, c.zoom) << c.width << "x" << c.height;
+    EXPECT_EQ(browser->images.back()->knownWidth, c.width) << "the size is probed";
+    EXPECT_TRUE(browser->images.back()->tiles.empty()) << "the probe decodes nothing";
+  }
+}
+
+TEST_F(ViewerTest, APictureNoDecoderOpensLeavesTheViewerAgain) {
+  folder.Write("broken.jpg", "not a picture at all");
+  const std::u16string path = folder.WideFile("broken.jpg");
+  browser->images.push_back(new Image(Image::Detached{}, path, 0, false, false, false, u""));
+  browser->OpenImage(0);
+  EXPECT_EQ(browser->viewMode, ViewCanvas);
+}
+
+TEST_F(ViewerTest, ALargePictureShowsItsThumbnailAndRefinesToTheScreensLevel) {
+  g_settings.SetInt(PreloadImages, 0);
+  Image* large = AddPicture("large.jpg", 4000, 3000);
+  for (int frame = 0; frame < 500 && (large->tiles.empty() || large->loading); ++frame)
+    browser->Render(true, true, false);
+  const int thumbnailLevel = large->level;
+  ASSERT_GT(thumbnailLevel, 2) << "the canvas loads the thumbnail";
+  browser->OpenImage(0);
+  EXPECT_EQ(browser->viewerZoom.target, 1) << "shrunk into the screen";
+  browser->Render(true, true, false);
+  EXPECT_FALSE(large->tiles.empty()) << "the thumbnail shows at once";
+  for (int frame = 0; frame < 2000 && (large->level != 2 || large->loading); ++frame)
+    browser->Render(true, true, false);
+  EXPECT_EQ(large->level, 2) << "4000 / 2 is the coarsest width that covers 1280";
+  EXPECT_FALSE(large->loading);
+}
+
+TEST_F(ViewerTest, SteppingKeepsTheNeighboursLoadedAndReducesWhatIsLeftBehind) {
+  g_settings.SetInt(PreloadImages, 1);
+  // Thumbnails at a quarter, the screen at full size.
+  for (int i = 0; i < 5; ++i) AddPicture("n" + std::to_string(i) + ".jpg", 800 + 8 * i, 600);
+  // Which pictures are loaded at full size (F) and which as thumbnails (t)
+  // once every load has ended: the canvas behind the viewer loads the
+  // thumbnails of the others.
+  auto settledSizes = [this] {
+    // A frame starts at most one load; a load may end within its frame.
+    for (int frame = 0, idle = 0; frame < 1000 && idle < 20; ++frame) {
+      browser->Render(true, true, false);
+      bool busy = false;
+      for (const Image* image : browser->images) busy |= image->loading;
+      idle = busy ? 0 : idle + 1;
+    }
+    std::string full;
+    for (const Image* image : browser->images) full += image->loadedWidth == image->originalWidth ? 'F' : 't';
+    return full;
+  };
+  browser->OpenImage(0);
+  EXPECT_EQ(settledSizes(), "FFttF") << "the shown picture and both neighbours";
+  browser->NextImage();
+  EXPECT_EQ(settledSizes(), "FFFtt") << "the picture left stays as the previous one";
+  browser->OpenImage(3);  // a jump, as from the film strip
+  EXPECT_EQ(browser->previousImage, 2);
+  EXPECT_EQ(browser->nextImage, 4);
+  EXPECT_EQ(settledSizes(), "ttFFF");
+}
+
+TEST_F(ViewerTest, TheFilmStripHoldsThePicturesOrTheSelectedOnes) {
+  const struct {
+    std::string view;
+    int shown;
+    std::vector<int> ids;
+  } cases[] = {
+      {"pfSpp", 3, {0, 2, 3, 4}},
+      {"SfSpS", 2, {0, 2, 4}},
+      {"SSfpS", 1, {0, 1, 4}},
+  };
+  for (const auto& c : cases) {
+    for (Image* image : browser->images) delete image;
+    browser->images.clear();
+    MakeView(c.view);
+    browser->currentImage = c.shown;
+    browser->BuildFilmStrip();
+    std::vector<int> ids;
+    for (const FilmStripItem& item : browser->filmStrip->items) ids.push_back(item.id);
+    EXPECT_EQ(ids, c.ids) << c.view;
+    EXPECT_EQ(browser->filmStrip->items[browser->filmStrip->selected].id, c.shown) << c.view;
+  }
+}
+
+TEST_F(ViewerTest, NamesInTheStatusLine) {
+  const struct {
+    std::u16string path;
+    bool inView, isFolder;
+    std::u16string text;
+  } cases[] = {
+      {u"/x/pics/cat.jpg", false, false, u"cat.jpg"},
+      {u"/x/pics/cat.jpg", true, false, u"/x/pics/cat.jpg"},
+      {u"/x/pics/holiday/first.jpg", false, true, u"<holiday>"},
+      {u"/x/pics/empty/", false, true, u"<empty>"},
+  };
+  for (const auto& c : cases) {
+    browser->images.push_back(new Image(Image::Detached{}, c.path, 0, c.inView, false, c.isFolder, u""));
+    browser->statusTime = 0;
+    browser->ShowImageName(static_cast<int>(browser->images.size()) - 1);
+    EXPECT_EQ(browser->statusText.GetText(), c.text) << Utf16ToUtf8(c.path);
+  }
+}
+
+TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
+  MakeView("SpSf");
+  browser->images[3]->selected = true;
+  // The turns are counted from what the library remembered of these files.
+  auto turns = [this] {
+    std::vector<float> angles;
+    for (const Image* image : browser->images) angles.push_back(image->RotationTarget());
+    return angles;
+  };
+  const std::vector<float> before = turns();
+  browser->RotateImages(90);
+  std::vector<float> after = turns();
+  for (size_t i = 0; i < after.size(); ++i) after[i] -= before[i];
+  EXPECT_EQ(after, (std::vector<float>{90, 0, 90, 0}));
+  browser->OpenImage(1);
+  browser->RotateImages(-90);
+  EXPECT_EQ(browser->images[1]->RotationTarget(), before[1] - 90);
+  EXPECT_EQ(browser->images[0]->RotationTarget(), before[0] + 90);
+}
+
+}  // namespace
