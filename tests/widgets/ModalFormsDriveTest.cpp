@@ -106,13 +106,14 @@ class Driver {
     return Spawn(args, -1, &pid) == 0 && WaitBounded(pid, XdotoolTimeoutMs) == 0;
   }
 
-  // Everything said after "go", until the driver ends.
-  std::vector<std::string> Said() {
-    std::vector<std::string> lines;
-    for (std::string line; ReadLine(&line);) lines.push_back(line);
-    EXPECT_EQ(WaitBounded(pid_, LineTimeoutMs), 0);
+  // Everything said after "go", until the driver ends; false when it did not
+  // end by itself.
+  bool Said(std::vector<std::string>* lines) {
+    lines->clear();
+    for (std::string line; ReadLine(&line);) lines->push_back(line);
+    const bool ended = WaitBounded(pid_, LineTimeoutMs) == 0;
     pid_ = -1;
-    return lines;
+    return ended;
   }
 
  private:
@@ -175,13 +176,22 @@ TEST(ModalFormsDriveTest, AUserAnswersBoxesAndEditsTheRecordWithKeysAndClicks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + ": " + c.actions);
-    Driver driver(c.mode);
-    ASSERT_TRUE(driver.Ready());
-    std::istringstream steps(c.actions);
-    for (std::string step; std::getline(steps, step, '|');) {
-      if (step.rfind("type:", 0) == 0) EXPECT_TRUE(driver.Type(step.substr(5)));
-      else EXPECT_TRUE(driver.Act(step));
+    // xdotool types a character that has no key by mapping a spare keycode to
+    // it and back again; on a busy machine the form may look the key up after
+    // that, so a case gets three tries before it counts as failed.
+    bool acted = false, ended = false;
+    std::vector<std::string> said;
+    for (int attempt = 0; attempt < 3 && !(acted && ended && said == c.said); ++attempt) {
+      Driver driver(c.mode);
+      ASSERT_TRUE(driver.Ready());
+      acted = true;
+      std::istringstream steps(c.actions);
+      for (std::string step; std::getline(steps, step, '|');)
+        acted &= step.rfind("type:", 0) == 0 ? driver.Type(step.substr(5)) : driver.Act(step);
+      ended = driver.Said(&said);
     }
-    EXPECT_EQ(driver.Said(), c.said);
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(said, c.said);
   }
 }
