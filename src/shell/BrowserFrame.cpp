@@ -53,7 +53,11 @@ void DrawCanvas(Browser& browser, Frame& frame) {
   for (int i = static_cast<int>(browser.images.size()) - 1; i >= 0; --i) {
     Image& picture = *browser.images[i];
     if (i == browser.hoverImage || !OnScreen(browser, picture, zoom)) continue;
-    const bool mayLoad = frame.loads < g_runtime.ImageLoadChunk && browser.loadThumbnails && frame.interactive;
+    // The picture shown in the viewer loads through the viewer alone: a second
+    // loading step in the same frame would double the frame's time.
+    const bool shownInViewer = browser.viewMode == ViewViewer && i == browser.currentImage;
+    const bool mayLoad = frame.loads < g_runtime.ImageLoadChunk && browser.loadThumbnails && frame.interactive &&
+                         !shownInViewer;
     try {
       PushedMatrix placed;
       glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
