@@ -23,6 +23,9 @@ namespace {
 constexpr int kEdgeArrowIcon = 28;
 
 // What one frame knows while it draws.
+// Milliseconds the typed text must rest before its completions are looked up.
+constexpr Uint32 kCompletionPause = 400;
+
 struct Frame {
   bool interactive;
   Uint32 start;
@@ -250,6 +253,13 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
     ::RelaxLayout(view, 5);
     // One request gives one relaxation, settled or not.
     redrawFlags &= ~RedrawRelaxLayout;
+  }
+  // The completions follow the typed text once typing has paused; a progress
+  // frame leaves them pending for the next frame of the loop.
+  if (interactive && pendingCompletionTime != -1 &&
+      frame.start - static_cast<Uint32>(pendingCompletionTime) > kCompletionPause) {
+    UpdateCompletions(inputMode, inputField.GetText());
+    pendingCompletionTime = -1;
   }
   SDL_GetMouseState(&frame.pointerX, &frame.pointerY);
   if (consumeRedraw) redrawFlags &= ~RedrawFrame;

@@ -244,3 +244,24 @@ TEST_F(FrameTest, FilmStripDrawsItsPicturesOverTheViewer) {
   EXPECT_TRUE(blue->hasTextures);
   EXPECT_TRUE(Bluish(PixelAt(W / 2, H / 2))) << Describe(PixelAt(W / 2, H / 2));
 }
+
+// Typed text gets its completions once it has rested more than 400 ms (here
+// well short of it and well past it), and only in a frame of the loop: a
+// progress frame leaves them pending.
+TEST_F(FrameTest, CompletionsFollowTheTypedTextOnceTypingPauses) {
+  for (const char* tag : {"sky", "skyline", "sea"}) TheDB.Exec("insert into tag (name,lastused) values ('%q',0)", tag);
+  browser->OpenInput(InputAddTags, u"sk");
+  const struct {
+    Uint32 restedMs;
+    bool interactive;
+    bool completed;
+  } cases[] = {{300, true, false}, {1000, false, false}, {1000, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.restedMs);
+    browser->pendingCompletionTime = static_cast<int>(SDL_GetTicks() - c.restedMs);
+    browser->Render(true, c.interactive, false);
+    EXPECT_EQ(browser->pendingCompletionTime == -1, c.completed);
+    EXPECT_EQ(browser->inputField.Completions().empty(), !c.completed);
+  }
+  EXPECT_EQ(browser->inputField.Completions(), (std::vector<std::u16string>{u"sky", u"skyline"}));
+}
