@@ -59,6 +59,9 @@ class Image : public DBFile {
   // leaves out names beginning with ".". The read also sets the distinct and
   // favourite markers. A folder item has no tags.
   std::vector<std::u16string> GetTags(bool excludeHidden);
+  // The cached list itself, read from the library the first time: what
+  // GetTags(false) gives, without a copy (the frame asks for every picture).
+  const std::vector<std::u16string>& ReadTags();
   // Makes the next GetTags read the library again.
   void ClearTagCache();
   // A marker byte (ImageFlag), the tags read first so that it is current.

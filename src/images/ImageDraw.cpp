@@ -161,7 +161,7 @@ void Image::DrawMarkers(float boxWidth, float boxHeight, float iconScale) {
   glColor4f(1, 1, 1, 0.8f);
   // Inside the progress handler the library cannot be asked: the markers then
   // show what was read before.
-  const std::vector<std::u16string> names = TheDB.InProgressHandler() ? tags : GetTags(false);
+  const std::vector<std::u16string>& names = TheDB.InProgressHandler() ? tags : ReadTags();
   const float markerSide = k * side;
   if (flags[FavoriteFlag]) {
     DrawMarker(IconFavorite, markerSide);

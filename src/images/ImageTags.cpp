@@ -4,7 +4,7 @@
 // An empty list is read again every time (a picture without tags costs one
 // query per call until tagsCached is set); a list filled some other way is
 // taken as it is.
-std::vector<std::u16string> Image::GetTags(bool excludeHidden) {
+const std::vector<std::u16string>& Image::ReadTags() {
   if (tags.empty() && !isFolder && !tagsCached) {
     tags = TheDB.GetFileTags(GetId());
     // The favourite marker follows the tags; the distinct marker is only ever
@@ -16,9 +16,13 @@ std::vector<std::u16string> Image::GetTags(bool excludeHidden) {
     }
     tagsCached = true;
   }
-  if (!excludeHidden) return tags;
+  return tags;
+}
+
+std::vector<std::u16string> Image::GetTags(bool excludeHidden) {
+  if (!excludeHidden) return ReadTags();
   std::vector<std::u16string> shown;
-  for (const std::u16string& name : tags)
+  for (const std::u16string& name : ReadTags())
     if (name.empty() || name[0] != u'.') shown.push_back(name);
   return shown;
 }
@@ -29,6 +33,6 @@ void Image::ClearTagCache() {
 }
 
 bool Image::GetFlag(int index) {
-  GetTags(false);
+  ReadTags();
   return flags[index];
 }

@@ -2,7 +2,6 @@
 
 #include "images/Image.h"
 #include "runtime/RuntimeValues.h"
-#include "runtime/SharedTextures.h"
 #include "shell/Browser.h"
 
 std::vector<MenuEntry> Browser::MenuContent() const {
@@ -30,10 +29,6 @@ void Browser::BuildMenu(bool rebuild) {
   if (rebuild && mainMenu.Closed()) return;
   const float height = viewMode == ViewViewer ? 48 : g_runtime.ToolbarIconSize + 16;
   mainMenu = MainMenu(8, 8, screenWidth - 16, height);
-  for (const MenuEntry& entry : MenuContent()) {
-    if (entry.separator) mainMenu.AddSeparator(entry.alignment);
-    else mainMenu.AddEntry(entry.label, entry.command, entry.alignment, entry.disabled ? 1 : 0,
-                           IconTextures[entry.icon]);
-  }
+  AddMenuEntries(mainMenu, MenuContent());
   if (rebuild) mainMenu.ShowAtOnce();
 }

@@ -1,7 +1,9 @@
 #include "shell/MenuContent.h"
 
 #include "images/BuiltinImages.h"
+#include "runtime/SharedTextures.h"
 #include "util/FileQueries.h"
+#include "widgets/MainMenu.h"
 
 namespace {
 
@@ -99,3 +101,10 @@ bool ParentDisabled(const ParentState& state) {
 }
 
 int MenuHeight(bool viewer, int toolbarIconSize) { return viewer ? 48 : toolbarIconSize + 16; }
+
+void AddMenuEntries(MainMenu& menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.separator) menu.AddSeparator(entry.alignment);
+    else menu.AddEntry(entry.label, entry.command, entry.alignment, entry.disabled ? 1 : 0, IconTextures[entry.icon]);
+  }
+}

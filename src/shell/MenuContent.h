@@ -54,3 +54,8 @@ bool ParentDisabled(const ParentState& state);
 
 // The bar's height: 48 in the viewer, the icon size and 16 on the canvas.
 int MenuHeight(bool viewer, int toolbarIconSize);
+
+class MainMenu;
+// Packs the entries onto the bar as the main menu shows them, each icon from
+// the shared icon textures.
+void AddMenuEntries(MainMenu& menu, const std::vector<MenuEntry>& entries);

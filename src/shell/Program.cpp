@@ -6,23 +6,12 @@
 #include "images/ThumbCache.h"
 #include "platform/ProcessMemory.h"
 #include "runtime/RedrawFlags.h"
+#include "runtime/VideoStart.h"
 #include "shell/Browser.h"
 #include "shell/CommandLine.h"
 #include "shell/EventLoop.h"
 #include "util/Exceptions.h"
 #include "views/ViewLocations.h"
-
-// OpenGL windows need the X11 driver; a display that refuses a connection
-// while it is busy takes it a moment later.
-static bool StartVideo() {
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "x11", 1);
-  const int attempts = std::getenv("DISPLAY") ? 20 : 1;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-    SDL_Delay(100);
-  }
-  return false;
-}
 
 // A failure has shown its box; the program starts with what the view holds.
 // The searches of "-find" and "-deepfind" start on the empty canvas.
@@ -55,7 +44,7 @@ int RunProgram(int argc, const char* const* argv) {
     return 0;
   }
 
-  if (!StartVideo()) {
+  if (!StartVideo(std::getenv("DISPLAY") ? 20 : 1)) {
     std::fprintf(stderr, "Lumisto needs a graphical display and cannot open one: %s\n",
                  SDL_GetError());
     return 1;

@@ -15,7 +15,7 @@ bool HasName(const std::vector<std::u16string>& names, const std::u16string& nam
 // An untagged picture agrees with every name: it never makes a tag distinct.
 bool Browser::AllImagesHaveTag(const std::u16string& name) {
   for (Image* image : images) {
-    const std::vector<std::u16string> names = image->GetTags(false);
+    const std::vector<std::u16string>& names = image->ReadTags();
     if (!names.empty() && !HasName(names, name)) return false;
   }
   return true;
@@ -26,21 +26,23 @@ bool Browser::AllImagesHaveTag(const std::u16string& name) {
 // From 500 pictures on, a mark once set stays.
 void Browser::UpdateTagMarkers() {
   const size_t n = images.size();
-  std::vector<std::vector<std::u16string>> names(n);
+  // Each picture's own cached list; setting a marker leaves the lists alone.
+  std::vector<const std::vector<std::u16string>*> names(n);
   std::unordered_map<std::u16string, size_t> carriers;
   size_t untagged = 0;
   for (size_t i = 0; i < n; ++i) {
-    names[i] = images[i]->GetTags(false);
-    if (names[i].empty()) ++untagged;
+    names[i] = &images[i]->ReadTags();
+    const std::vector<std::u16string>& own = *names[i];
+    if (own.empty()) ++untagged;
     // A name listed twice on one picture counts once.
-    for (auto k = names[i].begin(); k != names[i].end(); ++k)
-      if (std::find(names[i].begin(), k, *k) == k) ++carriers[*k];
+    for (auto k = own.begin(); k != own.end(); ++k)
+      if (std::find(own.begin(), k, *k) == k) ++carriers[*k];
   }
   for (size_t i = 0; i < n; ++i) {
     Image* image = images[i];
     if (n > 499 && image->GetFlag(DistinctFlag)) continue;
     image->SetFlag(DistinctFlag, false);
-    for (const std::u16string& name : names[i]) {
+    for (const std::u16string& name : *names[i]) {
       if (carriers[name] + untagged != n) {
         image->SetFlag(DistinctFlag, true);
         break;

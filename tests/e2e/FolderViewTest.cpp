@@ -40,10 +40,7 @@ int RedPixels(const Screenshot& shot) {
 bool EntryCentre(int command, int* x, int* y) {
   CanvasMenuState state;
   MainMenu menu(8, 8, kWidth - 16, g_settings.GetInt(ToolbarIconSize) + 16);
-  for (const MenuEntry& entry : CanvasMenu(state)) {
-    if (entry.separator) menu.AddSeparator(entry.alignment);
-    else menu.AddEntry(entry.label, entry.command, entry.alignment, entry.disabled ? 1 : 0, 0);
-  }
+  AddMenuEntries(menu, CanvasMenu(state));
   for (const MainMenuEntry& entry : menu.Entries()) {
     if (entry.command != command || entry.Separator()) continue;
     *x = static_cast<int>(8 + entry.x + entry.width / 2);

@@ -1,21 +1,11 @@
 #include "support/SdlVideo.h"
 
-#include <SDL.h>
+#include "runtime/VideoStart.h"
 
-#include <cstdlib>
-
-// Xvfb turns connections away now and then while many test processes draw at
-// once; a moment later it takes them. SDL would otherwise fall back to a
-// terminal driver that has no OpenGL, so only X11 is accepted.
+// Many test processes drawing at once keep Xvfb busy: it is asked for longer
+// than the program asks.
 bool StartSdlVideo() {
-  static const bool started = [] {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) return true;
-      SDL_Delay(100);
-    }
-    return false;
-  }();
+  static const bool started = StartVideo(50);
   return started;
 }
 
