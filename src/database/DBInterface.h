@@ -11,7 +11,7 @@
 
 #include "database/DBBase.h"
 #include "database/DBClock.h"
-#include "database/DBRows.h"
+#include "database/DBRow.h"
 #include "database/DBTable.h"
 #include "database/LibraryOptions.h"
 #include "database/OpenSession.h"
@@ -90,10 +90,11 @@ class DBInterface : public DBBase {
   DBTable QueryTable(const char* tmpl, const A&... args) {
     return TableOf(FormatSql(tmpl, SqlArg(args)...).get());
   }
-  // At most maxRows rows, read by stepping the statement and stopping there.
+  // Steps the statement and hands each row to `read`, stopping after
+  // maxRows rows (the first rows of the whole table).
   template <typename... A>
-  DBRows QueryRows(int maxRows, const char* tmpl, const A&... args) {
-    return RowsOf(FormatSql(tmpl, SqlArg(args)...).get(), maxRows);
+  void QueryRows(int maxRows, const RowReader& read, const char* tmpl, const A&... args) {
+    StepRows(FormatSql(tmpl, SqlArg(args)...).get(), maxRows, read);
   }
   int LastInsertRowId() const;
 
@@ -245,7 +246,7 @@ class DBInterface : public DBBase {
   void CreateSchema();
   void ExecStatement(const char* statement);
   DBTable TableOf(const char* statement);
-  DBRows RowsOf(const char* statement, int maxRows);
+  void StepRows(const char* statement, int maxRows, const RowReader& read);
   [[noreturn]] void Fail(int code, char* error, const char* statement);
   void CheckNotInProgressHandler() const;
   static int ProgressThunk(void* self);
