@@ -77,16 +77,19 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
     Transaction transaction(*this);
     try {
       const SearchMode mode = tagsOnly ? SearchTagsOnly : SearchFiles;
-      CompiledSearch cs = CompileSearch(terms, mode, deep);
+      // Every pattern is looked up once; the second compile and the index
+      // query take the ids the first compile found.
+      SearchIds ids;
+      CompiledSearch cs = CompileSearch(terms, mode, deep, &ids);
       // The index join is ANDed with the whole condition, which would drop
       // the alternatives an "OR" offers beside indexed words.
       bool useIndex = !tagsOnly && !deep;
       if (useIndex && HasOr(cs) && !cs.placeholdersOnly) {
-        cs = CompileSearch(terms, mode, true);
+        cs = CompileSearch(terms, mode, true, &ids);
         useIndex = false;
       }
       if (!cs.where.empty()) {
-        const std::string index = useIndex ? BuildIndexQuery(cs.indexTerms, true, true) : "";
+        const std::string index = useIndex ? BuildIndexQuery(cs.indexTerms, true, true, &ids) : "";
         QueryRows(
             kMostRows,
             [&](const DBRow& row) {
