@@ -153,7 +153,8 @@ std::string FileCondition(DBInterface& db, SearchIds& ids, const Term& term, boo
                           bool* indexed, bool* placeholder) {
   switch (term.kind) {
     case TermTop:
-      *placeholder = true;
+      // Always true, but no placeholder: the index query leaves it out, so
+      // an alternative of "top:" alone would find no file there.
       return "1 ";
     case TermColor:
       return ColorCondition(term.word);

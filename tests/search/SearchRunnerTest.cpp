@@ -67,6 +67,19 @@ TEST_F(SearchFixtureTest, OrExclusionsAndQuotesFindWhatTheySay) {
   EXPECT_EQ(Fast(u"-top:views tabby"), FileSet{"tabby.jpg"});
 }
 
+TEST_F(SearchFixtureTest, AnAlternativeOfTopAloneFindsWhatTheDeepSearchFinds) {
+  const FileSet every{"cat_2010.jpg", "wildcat.jpg", "tabby.jpg", "kitten.jpg", "orange_cat.jpg",
+                      "dog.jpg",      "it's.jpg",    "plain.jpg", "beach.jpg"};
+  for (const char16_t* text : {u"cat OR top:new", u"top:old OR dog"}) {
+    SCOPED_TRACE(Utf16ToUtf8(text));
+    EXPECT_EQ(Deep(text), every);
+    EXPECT_EQ(Fast(text), every);
+  }
+  // Ranked by views: every viewed file besides the cats, as the deep search has it.
+  EXPECT_EQ(Fast(u"cat OR -top:views"), Deep(u"cat OR -top:views"));
+  EXPECT_EQ(Fast(u"cat OR -top:views").count("dog.jpg"), 1u);
+}
+
 namespace {
 
 // The id look-ups one search runs (word and tag statements), as SQLite saw them.
