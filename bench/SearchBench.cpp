@@ -1,17 +1,19 @@
 // Searches of a generated library (100,000 pictures at full size, real small
 // files with their stored times, 10,000 tags, 50,000 words, the tag "cat" on
-// one picture in a hundred), each beside the very statements it ran replayed
-// through sqlite3 alone on the same connection, with the same row cap and the
-// same stat() of every row's file.
+// one picture in a hundred), each paired A B A B with the statements it needs
+// run through sqlite3 alone on the same connection: each id look-up once and
+// the final statement stepped to the same row cap, followed by the same path
+// building, stat() of every row's file and conversion of the paths found.
+// The counter "ratio" is the search's time over the direct run's.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
-#include <iterator>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,18 +83,21 @@ SearchLibrary& Library() {
 }
 
 struct Query {
+  const char* name;
   std::vector<std::u16string> terms;
   bool deep;
 };
 
 const Query kQueries[] = {
-    {{u"cat"}, false},
-    {{u"tag:cat"}, false},
-    {{u"sunset"}, true},
-    {{u"date:6.2010"}, true},
+    {"fast_cat", {u"cat"}, false},
+    {"fast_tag_cat", {u"tag:cat"}, false},
+    {"deep_sunset", {u"sunset"}, true},
+    {"deep_date_range", {u"date:6.2010"}, true},
 };
 
-// The statements one search runs, in order, as SQLite saw them.
+// The statements one search runs, in order, as SQLite saw them. A statement
+// that comes back (an id look-up asked again) is kept once: the search needs
+// its answer only once. "begin" and "commit" stay as often as they ran.
 std::vector<std::string> StatementsOf(DBInterface& db, const Query& query) {
   std::vector<std::string> statements;
   sqlite3_trace_v2(
@@ -104,14 +109,21 @@ std::vector<std::string> StatementsOf(DBInterface& db, const Query& query) {
       &statements);
   db.Search(query.terms, false, query.deep);
   sqlite3_trace_v2(db.Connection(), 0, nullptr, nullptr);
-  return statements;
+  std::vector<std::string> needed;
+  std::set<std::string> seen;
+  for (const std::string& statement : statements) {
+    if (statement == "begin" || statement == "commit" || seen.insert(statement).second)
+      needed.push_back(statement);
+  }
+  return needed;
 }
 
-// The final statement stepped to the row cap and every row's file checked;
-// everything else run as the library runs it (sqlite3_get_table or exec).
-size_t Replay(sqlite3* db, const std::vector<std::string>& statements,
-              const std::map<int, std::string>& folders) {
-  size_t found = 0;
+// The final statement stepped to the row cap, every row's path built and its
+// file checked, the paths found converted as the search returns them;
+// everything else run as the library runs it (sqlite3_get_table).
+std::vector<std::u16string> Replay(sqlite3* db, const std::vector<std::string>& statements,
+                                   const std::map<int, std::string>& folders) {
+  std::vector<std::u16string> found;
   for (const std::string& statement : statements) {
     if (statement.rfind("SELECT link_file_path.file", 0) != 0) {
       char** cells;
@@ -132,39 +144,51 @@ size_t Replay(sqlite3* db, const std::vector<std::string>& statements,
     sqlite3_finalize(prepared);
     for (size_t k = 0; k < paths.size(); ++k) {
       struct stat info;
-      if (stat(paths[k].c_str(), &info) == 0 && info.st_mtime == times[k]) ++found;
+      if (stat(paths[k].c_str(), &info) == 0 && info.st_mtime == times[k])
+        found.push_back(Utf8ToUtf16(paths[k]));
     }
   }
   return found;
 }
 
-void BM_Search_Library(benchmark::State& state) {
-  SearchLibrary& library = Library();
-  const Query& query = kQueries[state.range(0)];
-  size_t found = 0;
-  for (auto _ : state) found = library.db.Search(query.terms, false, query.deep).size();
-  state.counters["found"] = static_cast<double>(found);
+template <typename Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Search_DirectSqlite(benchmark::State& state) {
+void BM_Search(benchmark::State& state, const Query& query) {
   SearchLibrary& library = Library();
-  const Query& query = kQueries[state.range(0)];
   const std::vector<std::string> statements = StatementsOf(library.db, query);
-  size_t found = 0;
-  for (auto _ : state) found = Replay(library.db.Connection(), statements, library.folders);
-  state.counters["found"] = static_cast<double>(found);
+  // Both sides warm, and the reference finds the same paths in the same order.
+  const std::vector<std::u16string> found = library.db.Search(query.terms, false, query.deep);
+  if (Replay(library.db.Connection(), statements, library.folders) != found) {
+    state.SkipWithError("the direct run finds other paths than the search");
+    return;
+  }
+  double searched = 0, direct = 0;
+  for (auto _ : state) {
+    const double a = Seconds([&] { library.db.Search(query.terms, false, query.deep); });
+    const double b = Seconds([&] { Replay(library.db.Connection(), statements, library.folders); });
+    state.SetIterationTime(a);
+    searched += a;
+    direct += b;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["search_ms"] = searched / iterations * 1e3;
+  state.counters["direct_ms"] = direct / iterations * 1e3;
+  state.counters["ratio"] = searched / direct;
+  state.counters["found"] = static_cast<double>(found.size());
 }
 
-// Each query's library run beside its direct run, query after query.
-void RegisterPairs() {
-  for (int q = 0; q < static_cast<int>(std::size(kQueries)); ++q) {
-    benchmark::RegisterBenchmark("BM_Search_Library", BM_Search_Library)->Arg(q)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Search_DirectSqlite", BM_Search_DirectSqlite)
-        ->Arg(q)
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Query& query : kQueries) {
+    benchmark::RegisterBenchmark((std::string("BM_Search/") + query.name).c_str(), BM_Search, query)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
-}
-
-[[maybe_unused]] const bool kRegistered = (RegisterPairs(), true);
+  return true;
+}();
 
 }  // namespace

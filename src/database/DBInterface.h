@@ -11,7 +11,7 @@
 
 #include "database/DBBase.h"
 #include "database/DBClock.h"
-#include "database/DBRows.h"
+#include "database/DBRow.h"
 #include "database/DBTable.h"
 #include "database/LibraryOptions.h"
 #include "database/OpenSession.h"
@@ -90,10 +90,11 @@ class DBInterface : public DBBase {
   DBTable QueryTable(const char* tmpl, const A&... args) {
     return TableOf(FormatSql(tmpl, SqlArg(args)...).get());
   }
-  // At most maxRows rows, read by stepping the statement and stopping there.
+  // Steps the statement and hands each row to `read`, stopping after
+  // maxRows rows (the first rows of the whole table).
   template <typename... A>
-  DBRows QueryRows(int maxRows, const char* tmpl, const A&... args) {
-    return RowsOf(FormatSql(tmpl, SqlArg(args)...).get(), maxRows);
+  void QueryRows(int maxRows, const RowReader& read, const char* tmpl, const A&... args) {
+    StepRows(FormatSql(tmpl, SqlArg(args)...).get(), maxRows, read);
   }
   int LastInsertRowId() const;
 
@@ -212,16 +213,23 @@ class DBInterface : public DBBase {
 
   // The search language (defined in search/). The terms are the typed text
   // split at blanks, double quotes keeping a phrase together behind "@".
-  CompiledSearch CompileSearch(std::vector<std::u16string> terms, SearchMode mode, bool deep);
+  // Given ids, the compiler and the index query look up only the patterns
+  // not found there, and add what they find (one search shares one).
+  CompiledSearch CompileSearch(std::vector<std::u16string> terms, SearchMode mode, bool deep,
+                               SearchIds* ids = nullptr);
   // The ids of the words, or of the tags (each replaced by its synonym's
-  // target), matching a compiled pattern, joined by ","; "" for none.
+  // target), matching a compiled pattern, joined by ","; "" for none. The
+  // forms with ids look up only a pattern not already there.
   std::string MatchWordIds(const std::string& pattern);
   std::string MatchTagIds(const std::string& pattern);
+  std::string MatchWordIds(const std::string& pattern, SearchIds& ids);
+  std::string MatchTagIds(const std::string& pattern, SearchIds& ids);
   // One statement yielding the file ids the index terms stand for; "" when no
   // term is known to the tag (and word) index. The first form reads typed
   // terms ("OR", "-", "~", "@"), the second the compiler's patterns.
   std::string BuildIndexQuery(std::vector<std::u16string> terms, bool withWords);
-  std::string BuildIndexQuery(std::vector<IndexTerm> terms, bool withWords, bool skipUnknown);
+  std::string BuildIndexQuery(std::vector<IndexTerm> terms, bool withWords, bool skipUnknown,
+                              SearchIds* ids = nullptr);
   // Full paths of the existing matching files: the fast (index) search, the
   // deep one, or the tags-only one. An interrupted search finds nothing.
   std::vector<std::u16string> Search(const std::vector<std::u16string>& terms, bool tagsOnly,
@@ -245,7 +253,7 @@ class DBInterface : public DBBase {
   void CreateSchema();
   void ExecStatement(const char* statement);
   DBTable TableOf(const char* statement);
-  DBRows RowsOf(const char* statement, int maxRows);
+  void StepRows(const char* statement, int maxRows, const RowReader& read);
   [[noreturn]] void Fail(int code, char* error, const char* statement);
   void CheckNotInProgressHandler() const;
   static int ProgressThunk(void* self);

@@ -3,6 +3,7 @@
 // take it. The compiler itself lives in search/.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // How every term of a search is tested.
@@ -44,4 +45,12 @@ struct CompiledSearch {
   // Every condition written is the "1 " that leaves the matching to the index
   // query (true for an empty condition too).
   bool placeholdersOnly = true;
+};
+
+// The ids one search found for its patterns (tags, each replaced by its
+// synonym's target, and words), so that each look-up runs once per search
+// although the compiler, a second compile and the index query all ask.
+struct SearchIds {
+  std::unordered_map<std::string, std::string> tags;
+  std::unordered_map<std::string, std::string> words;
 };

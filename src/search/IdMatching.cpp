@@ -1,5 +1,7 @@
 // Word and tag ids of a search pattern, ready to stand inside "in (...)".
 
+#include <unordered_map>
+
 #include "database/DBInterface.h"
 #include "search/SearchPatterns.h"
 
@@ -15,6 +17,15 @@ std::string JoinFirstCells(const DBTable& table) {
 }
 
 bool IsFuzzy(const std::string& pattern) { return pattern.size() > 1 && pattern[0] == '~'; }
+
+// The ids remembered for the pattern, looked up first when there are none.
+template <typename LookUp>
+std::string Remembered(std::unordered_map<std::string, std::string>& known,
+                       const std::string& pattern, LookUp lookUp) {
+  auto found = known.find(pattern);
+  if (found == known.end()) found = known.emplace(pattern, lookUp()).first;
+  return found->second;
+}
 
 }  // namespace
 
@@ -41,4 +52,12 @@ std::string DBInterface::MatchTagIds(const std::string& pattern) {
             "synonym.from_tag=tag.id where tag.name like '" +
                 pattern + "'";
   return JoinFirstCells(QueryTable(statement.c_str()));
+}
+
+std::string DBInterface::MatchWordIds(const std::string& pattern, SearchIds& ids) {
+  return Remembered(ids.words, pattern, [&] { return MatchWordIds(pattern); });
+}
+
+std::string DBInterface::MatchTagIds(const std::string& pattern, SearchIds& ids) {
+  return Remembered(ids.tags, pattern, [&] { return MatchTagIds(pattern); });
 }

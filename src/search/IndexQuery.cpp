@@ -47,7 +47,9 @@ std::string DBInterface::BuildIndexQuery(std::vector<std::u16string> terms, bool
 // skipUnknown: a term the index does not know adds nothing to its group (the
 // fast search still tests it on the name); otherwise it matches no file.
 std::string DBInterface::BuildIndexQuery(std::vector<IndexTerm> terms, bool withWords,
-                                         bool skipUnknown) {
+                                         bool skipUnknown, SearchIds* ids) {
+  SearchIds ownIds;
+  SearchIds& known = ids ? *ids : ownIds;
   std::vector<std::string> groups;
   bool anyIds = false;
   Group group;
@@ -63,8 +65,8 @@ std::string DBInterface::BuildIndexQuery(std::vector<IndexTerm> terms, bool with
       endGroup();
       continue;
     }
-    std::string tags = MatchTagIds(term.pattern);
-    std::string words = withWords ? MatchWordIds(term.pattern) : std::string();
+    std::string tags = MatchTagIds(term.pattern, known);
+    std::string words = withWords ? MatchWordIds(term.pattern, known) : std::string();
     std::string select;
     if (!tags.empty() || !words.empty()) {
       std::string tagSelect = "SELECT file FROM link_tag_file WHERE tag in (" + tags + ") ";

@@ -149,11 +149,12 @@ Term ReadTerm(std::u16string text, CompiledSearch& result) {
 
 // The condition of one term of the file search; indexed when the term also
 // goes to the index query, placeholder when the index query alone decides.
-std::string FileCondition(DBInterface& db, const Term& term, bool deep, time_t now, bool* indexed,
-                          bool* placeholder) {
+std::string FileCondition(DBInterface& db, SearchIds& ids, const Term& term, bool deep, time_t now,
+                          bool* indexed, bool* placeholder) {
   switch (term.kind) {
     case TermTop:
-      *placeholder = true;
+      // Always true, but no placeholder: the index query leaves it out, so
+      // an alternative of "top:" alone would find no file there.
       return "1 ";
     case TermColor:
       return ColorCondition(term.word);
@@ -164,10 +165,10 @@ std::string FileCondition(DBInterface& db, const Term& term, bool deep, time_t n
     case TermSize:
       return SizeCondition(term.word);
     case TermTag: {
-      std::string ids = db.MatchTagIds(term.pattern);
-      if (!ids.empty() || !IsOnlyPercent(term.pattern)) {
+      std::string tags = db.MatchTagIds(term.pattern, ids);
+      if (!tags.empty() || !IsOnlyPercent(term.pattern)) {
         *indexed = true;
-        return ids.empty() ? "0 " : TagTest(ids);
+        return tags.empty() ? "0 " : TagTest(tags);
       }
       return "(select count(*) from link_tag_file where link_tag_file.file=link_file_path.file "
              "limit 1)>0 ";
@@ -182,8 +183,8 @@ std::string FileCondition(DBInterface& db, const Term& term, bool deep, time_t n
       *indexed = true;
       return "(link_file_path.name like '" + term.pattern + "')";
     case TermPlain: {
-      std::string tags = db.MatchTagIds(term.pattern);
-      std::string words = db.MatchWordIds(term.pattern);
+      std::string tags = db.MatchTagIds(term.pattern, ids);
+      std::string words = db.MatchWordIds(term.pattern, ids);
       *indexed = true;
       if (!deep && !term.negated && (!tags.empty() || !words.empty())) {
         *placeholder = true;
@@ -201,7 +202,9 @@ std::string FileCondition(DBInterface& db, const Term& term, bool deep, time_t n
 }  // namespace
 
 CompiledSearch DBInterface::CompileSearch(std::vector<std::u16string> terms, SearchMode mode,
-                                          bool deep) {
+                                          bool deep, SearchIds* ids) {
+  SearchIds ownIds;
+  SearchIds& known = ids ? *ids : ownIds;
   CompiledSearch result;
   int written = 0;
   bool pendingOr = false;
@@ -222,12 +225,12 @@ CompiledSearch DBInterface::CompileSearch(std::vector<std::u16string> terms, Sea
     bool placeholder = false;
     if (!term.word.empty() && term.kind != TermResults) {
       if (mode == SearchTagsOnly) {
-        std::string ids = MatchTagIds(term.pattern);
-        condition = ids.empty() ? "0 " : TagTest(ids);
+        std::string tags = MatchTagIds(term.pattern, known);
+        condition = tags.empty() ? "0 " : TagTest(tags);
       } else if (mode == SearchTagNames) {
         condition = "(name like '" + term.pattern + "') ";
       } else {
-        condition = FileCondition(*this, term, deep, now, &indexed, &placeholder);
+        condition = FileCondition(*this, known, term, deep, now, &indexed, &placeholder);
       }
     }
     if (!condition.empty()) {

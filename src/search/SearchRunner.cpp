@@ -60,27 +60,43 @@ std::string SearchStatement(const CompiledSearch& cs, bool tagsOnly, const std::
          OrderClause(cs.order) + " " + limit;
 }
 
+// What the file checks need of a row of the search statement.
+struct FoundRow {
+  int folder;
+  std::string name;
+  int modified;
+};
+
 }  // namespace
 
 std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string>& terms,
                                                 bool tagsOnly, bool deep) {
   std::vector<std::u16string> found;
-  DBRows rows;
+  std::vector<FoundRow> rows;
   {
     Transaction transaction(*this);
     try {
       const SearchMode mode = tagsOnly ? SearchTagsOnly : SearchFiles;
-      CompiledSearch cs = CompileSearch(terms, mode, deep);
+      // Every pattern is looked up once; the second compile and the index
+      // query take the ids the first compile found.
+      SearchIds ids;
+      CompiledSearch cs = CompileSearch(terms, mode, deep, &ids);
       // The index join is ANDed with the whole condition, which would drop
       // the alternatives an "OR" offers beside indexed words.
       bool useIndex = !tagsOnly && !deep;
       if (useIndex && HasOr(cs) && !cs.placeholdersOnly) {
-        cs = CompileSearch(terms, mode, true);
+        cs = CompileSearch(terms, mode, true, &ids);
         useIndex = false;
       }
       if (!cs.where.empty()) {
-        const std::string index = useIndex ? BuildIndexQuery(cs.indexTerms, true, true) : "";
-        rows = QueryRows(kMostRows, SearchStatement(cs, tagsOnly, index).c_str());
+        const std::string index = useIndex ? BuildIndexQuery(cs.indexTerms, true, true, &ids) : "";
+        QueryRows(
+            kMostRows,
+            [&](const DBRow& row) {
+              const char* name = row.Cell(2);
+              rows.push_back(FoundRow{row.Int(1), name ? name : "", row.Int(3)});
+            },
+            SearchStatement(cs, tagsOnly, index).c_str());
       }
     } catch (CWarningExp&) {
       // Escape: the search ends as one that found nothing.
@@ -93,13 +109,12 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
   // Rows come mostly folder by folder; each folder's text is asked once.
   // The check runs on the UTF-8 path; only files that exist are converted.
   std::unordered_map<int, std::string> folders;
-  for (int row = 0; row < rows.Rows(); ++row) {
-    const int path = rows.Int(row, 1);
-    auto folder = folders.find(path);
+  for (const FoundRow& row : rows) {
+    auto folder = folders.find(row.folder);
     if (folder == folders.end())
-      folder = folders.emplace(path, Utf16ToUtf8(GetPathNameWithSeparator(path))).first;
-    const std::string full = folder->second + rows.Cell(row, 2);
-    if (FileExists(full, rows.Int(row, 3))) found.push_back(Utf8ToUtf16(full));
+      folder = folders.emplace(row.folder, Utf16ToUtf8(GetPathNameWithSeparator(row.folder))).first;
+    const std::string full = folder->second + row.name;
+    if (FileExists(full, row.modified)) found.push_back(Utf8ToUtf16(full));
   }
   transaction.Commit();
   return found;

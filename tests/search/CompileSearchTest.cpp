@@ -138,4 +138,5 @@ TEST_F(CompileTest, OnlyTheIndexPlaceholderLetsAnOrSearchStayFast) {
   EXPECT_TRUE(db.CompileSearch(SearchTerms(u"cat OR orange"), SearchFiles, false).placeholdersOnly);
   EXPECT_FALSE(db.CompileSearch(SearchTerms(u"cat OR -dog"), SearchFiles, false).placeholdersOnly);
   EXPECT_FALSE(db.CompileSearch(SearchTerms(u"cat OR dir:2010"), SearchFiles, false).placeholdersOnly);
+  EXPECT_FALSE(db.CompileSearch(SearchTerms(u"cat OR top:new"), SearchFiles, false).placeholdersOnly);
 }

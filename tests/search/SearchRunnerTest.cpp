@@ -67,6 +67,53 @@ TEST_F(SearchFixtureTest, OrExclusionsAndQuotesFindWhatTheySay) {
   EXPECT_EQ(Fast(u"-top:views tabby"), FileSet{"tabby.jpg"});
 }
 
+TEST_F(SearchFixtureTest, AnAlternativeOfTopAloneFindsWhatTheDeepSearchFinds) {
+  const FileSet every{"cat_2010.jpg", "wildcat.jpg", "tabby.jpg", "kitten.jpg", "orange_cat.jpg",
+                      "dog.jpg",      "it's.jpg",    "plain.jpg", "beach.jpg"};
+  for (const char16_t* text : {u"cat OR top:new", u"top:old OR dog"}) {
+    SCOPED_TRACE(Utf16ToUtf8(text));
+    EXPECT_EQ(Deep(text), every);
+    EXPECT_EQ(Fast(text), every);
+  }
+  // Ranked by views: every viewed file besides the cats, as the deep search has it.
+  EXPECT_EQ(Fast(u"cat OR -top:views"), Deep(u"cat OR -top:views"));
+  EXPECT_EQ(Fast(u"cat OR -top:views").count("dog.jpg"), 1u);
+}
+
+namespace {
+
+// The id look-ups one search runs (word and tag statements), as SQLite saw them.
+std::vector<std::string> LookUpsOf(DBInterface& db, const std::u16string& text, bool deep) {
+  std::vector<std::string> lookUps;
+  sqlite3_trace_v2(
+      db.Connection(), SQLITE_TRACE_STMT,
+      [](unsigned, void* out, void*, void* sql) {
+        std::string statement = static_cast<const char*>(sql);
+        if (statement.rfind("select id", 0) == 0 || statement.rfind("select ifnull(", 0) == 0)
+          static_cast<std::vector<std::string>*>(out)->push_back(statement);
+        return 0;
+      },
+      &lookUps);
+  db.Search(SearchTerms(text), false, deep);
+  sqlite3_trace_v2(db.Connection(), 0, nullptr, nullptr);
+  return lookUps;
+}
+
+}  // namespace
+
+TEST_F(SearchFixtureTest, EachPatternIsLookedUpOncePerSearch) {
+  // Compiled once, compiled again as a deep search, and the index query.
+  for (const char16_t* text : {u"cat", u"tag:cat", u"cat tag:cat cat", u"cat OR dir:b", u"~cat -dog"}) {
+    for (bool deep : {false, true}) {
+      SCOPED_TRACE(Utf16ToUtf8(text) + (deep ? " (deep)" : " (fast)"));
+      std::vector<std::string> lookUps = LookUpsOf(db, text, deep);
+      EXPECT_FALSE(lookUps.empty());
+      std::set<std::string> distinct(lookUps.begin(), lookUps.end());
+      EXPECT_EQ(distinct.size(), lookUps.size());
+    }
+  }
+}
+
 TEST_F(SearchFixtureTest, OrderAndLimitShapeTheRows) {
   std::vector<std::u16string> paths = db.Search(SearchTerms(u"top:views results:1"), false, true);
   ASSERT_EQ(paths.size(), 1u);
