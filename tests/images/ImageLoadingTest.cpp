@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -296,6 +297,40 @@ TEST_F(ImageLoadingTest, FourComponentPicturesShowTheirColours) {
     std::vector<unsigned char> row(64 * 3);
     ASSERT_TRUE(entry.ReadRow(row.data()));
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(row[static_cast<size_t>(c)], rgb[c], 3) << c;
+  }
+}
+
+// Strip buffers are made without clearing, and textures are powers of two:
+// what a texture holds beyond the picture (the last strip's spare columns, the
+// rows below a short band) is black, never what the memory held before, and
+// the picture's own texels are its rows. The C library fills new memory
+// with a non-zero byte meanwhile, so that uncleared buffers would show.
+TEST_F(ImageLoadingTest, TexturesHoldBlackBeyondThePicture) {
+  PngFixture fixture(300, 60);  // strips of 256 and 64 (44 used), one band of 64 rows
+  WritePng(folder.File("p.png"), fixture);
+  const std::vector<unsigned char> rows = ExpectedPngPixels(fixture);
+  std::unique_ptr<Image> image = Show(folder.WideFile("p.png"));
+  mallopt(M_PERTURB, 0x5A);
+  image->LoadImageData(300, 60, false);
+  LoadAll(*image);
+  mallopt(M_PERTURB, 0);
+  ASSERT_EQ(ImageTiles(*image).size(), 2u);
+  for (const std::unique_ptr<TextureTile>& tile : image->tiles) {
+    if (tile->kind != TileImage) continue;
+    SCOPED_TRACE("tile at x " + std::to_string(static_cast<int>(tile->x)));
+    ASSERT_EQ(tile->textureHeight, 64);
+    const std::vector<uint8_t> texels = ReadTexture(tile->texture, 0, GL_RGB);
+    int wrong = 0;
+    for (int y = 0; y < tile->textureHeight; ++y) {
+      for (int x = 0; x < tile->textureWidth; ++x) {
+        const int column = static_cast<int>(tile->x) + x;
+        for (int c = 0; c < 3; ++c) {
+          const uint8_t expected = y < 60 && column < 300 ? rows[static_cast<size_t>((y * 300 + column) * 3 + c)] : 0;
+          if (texels[static_cast<size_t>((y * tile->textureWidth + x) * 3 + c)] != expected) ++wrong;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 
