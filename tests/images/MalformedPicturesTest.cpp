@@ -49,14 +49,21 @@ long StatusKilobytes(const std::string& key) {
   return 0;
 }
 
-// How far the process's resident memory rose, at its highest, above what it
-// was before `work`, in kilobytes. The kernel's high-water mark is reset
-// first; where it cannot be, only a rise above the earlier peak shows.
-long PeakRiseKilobytes(const std::function<void()>& work) {
+struct MemoryRise {
+  long resident = 0;  // kilobytes
+  long reserved = 0;  // kilobytes of address space
+};
+
+// How far the process's memory rose, at its highest, above what it was before
+// `work`. The kernel's resident high-water mark is reset first; where it
+// cannot be, and for the address space, only a rise above the earlier peak
+// shows.
+MemoryRise PeakRise(const std::function<void()>& work) {
   const bool reset = static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5");
-  const long before = StatusKilobytes(reset ? "VmRSS" : "VmHWM");
+  const long resident = StatusKilobytes(reset ? "VmRSS" : "VmHWM");
+  const long reserved = StatusKilobytes("VmPeak");
   work();
-  return std::max(StatusKilobytes("VmHWM") - before, 0L);
+  return {std::max(StatusKilobytes("VmHWM") - resident, 0L), std::max(StatusKilobytes("VmPeak") - reserved, 0L)};
 }
 
 std::string Garbage() {
@@ -121,13 +128,15 @@ TEST(MalformedPictures, FailThePictureWithTheDecodersMessage) {
 TEST(MalformedPictures, ChunkClaimingAGigabyteTakesNoMemory) {
   TestFolder folder;
   const std::string png = PngBytes(folder);
-  const long rise = PeakRiseKilobytes([&] {
+  const MemoryRise rise = PeakRise([&] {
     for (const char* type : kUnusedPngChunks) {
       const std::string path = folder.Write(std::string("huge-") + type + ".png", HugeChunkPng(png, type));
       EXPECT_THROW(CreateLoader(Utf8ToUtf16(path), 1, false), CWarningExp) << type;
     }
   });
-  EXPECT_LT(rise, 64 * 1024);
+  EXPECT_LT(rise.resident, 64 * 1024);
+  // Some chunks would be allocated without being cleared: not even reserved.
+  EXPECT_LT(rise.reserved, 64 * 1024);
 }
 
 // Pictures whose header claims far more than the file holds, loaded as the
@@ -173,14 +182,14 @@ TEST_F(HeaderClaimsTest, MemoryFollowsTheRowsTheFileHolds) {
         g_runtime.EffectiveMaxTextureSize = textureSize;
         std::unique_ptr<Image> image = Show(folder.WideFile(c.name));
         const int box = thumbnail ? g_runtime.ThumbSize : c.width;
-        const long rise = PeakRiseKilobytes([&] {
+        const MemoryRise rise = PeakRise([&] {
           image->LoadImageData(box, box, thumbnail);
           EXPECT_EQ(image->loadedWidth, c.width);
           EXPECT_EQ(image->loadedHeight, c.height);
           while (image->LoadStep()) {
           }
         });
-        EXPECT_LT(rise, 64 * 1024);
+        EXPECT_LT(rise.resident, 64 * 1024);
         EXPECT_FALSE(image->loading);
         for (const std::unique_ptr<TextureTile>& tile : image->tiles) EXPECT_NE(tile->kind, TileImage);
       }
