@@ -2,13 +2,12 @@
 #include <malloc.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DecodeHelpers.h"
-#include "ImageLibraryFixture.h"
+#include "ImageLoadingFixture.h"
 #include "SteppingClock.h"
 #include "images/CmykToRgb.h"
 #include "images/JPEGLoader.h"
@@ -64,37 +63,6 @@ FileIdentity Identify(const std::string& path) {
 }
 
 }  // namespace
-
-// Pictures loaded into textures of the process's GL window, with a library
-// on a fresh file and a thumbnail cache in the test's folder.
-class ImageLoadingTest : public ImageLibraryTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    static GlWindow window(320, 240);
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    ResetGlState(320, 240);
-    saved_ = g_runtime;
-    ASSERT_TRUE(MakeDirectory(folder.File("cache")));
-    g_runtime.ThumbCachePath = folder.WideFile("cache");
-    g_runtime.EffectiveMaxTextureSize = 256;
-    g_runtime.ThumbSize = 100;
-    g_runtime.UseThumbCache = 1;
-    g_runtime.HighQuality = 0;
-    g_runtime.Responsivity = 50;
-  }
-  void TearDown() override { g_runtime = saved_; }
-
-  std::u16string Picture(const std::string& name, const JpegFixture& fixture) const {
-    WriteJpeg(folder.File(name), fixture);
-    return folder.WideFile(name);
-  }
-  static std::string EntryOf(Image& image) { return Utf16ToUtf8(Image::ThumbCachePath(image.GetId())); }
-  std::vector<std::string> CacheFolder() const { return ListFolder(folder.File("cache"), "*"); }
-
- private:
-  RuntimeValues saved_;
-};
 
 // A 4000×3000 picture in a 100×100 box with textures of at most 256: an
 // eighth decodes to 500×375 in two bands of two strips. Shown again in a

@@ -6,11 +6,9 @@
 #include <functional>
 
 #include "DecodeHelpers.h"
-#include "ImageLibraryFixture.h"
+#include "ImageLoadingFixture.h"
 #include "images/Loader.h"
 #include "images/TextureTile.h"
-#include "platform/FileSystem.h"
-#include "runtime/RuntimeValues.h"
 #include "support/PictureFixtures.h"
 #include "support/TestFolder.h"
 #include "util/Exceptions.h"
@@ -144,21 +142,7 @@ TEST(MalformedPictures, ChunkClaimingAGigabyteTakesNoMemory) {
 // large textures: memory follows the rows the file really has, not the size
 // it claims, and the load ends quietly where the rows end, with no band to
 // show.
-class HeaderClaimsTest : public ImageLibraryTest {
- protected:
-  void SetUp() override {
-    saved_ = g_runtime;
-    ASSERT_TRUE(MakeDirectory(folder.File("cache")));
-    g_runtime.ThumbCachePath = folder.WideFile("cache");
-    g_runtime.ThumbSize = 100;
-    g_runtime.UseThumbCache = 1;
-    g_runtime.Responsivity = 50;
-  }
-  void TearDown() override { g_runtime = saved_; }
-
- private:
-  RuntimeValues saved_;
-};
+class HeaderClaimsTest : public ImageLoadingTest {};
 
 TEST_F(HeaderClaimsTest, MemoryFollowsTheRowsTheFileHolds) {
   const struct Case {
