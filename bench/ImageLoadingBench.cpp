@@ -5,8 +5,12 @@
 //
 // Longest call: every LoadImageData and LoadStep of whole loads is timed, and
 // the longest of each is reported beside Responsivity (counters, in
-// milliseconds), for baseline and progressive JPEGs (4:2:0 and 4:4:4) and an
-// interlaced PNG, in a thumbnail box and in a box of the full size.
+// milliseconds), for baseline and progressive JPEGs (4:2:0 and 4:4:4), an
+// interlaced PNG, and two small PNGs whose headers claim far more than they
+// hold (an interlaced 18000×18000 and a plain 100000×100000, whose rows end
+// after a few), in a thumbnail box and in a box of the full size (a PNG is
+// decoded whole whatever the box; the thumbnail box also makes its textures
+// compact).
 //
 // Thumbnails per second: a folder of JPEGs loaded for 100×100 thumbnails
 // from the picture files (empty cache: each load also writes the entry) and
@@ -72,15 +76,20 @@ LoadingSetup& Setup() {
 int Width() { return BenchSize(4000, 640); }
 int Height() { return BenchSize(3000, 480); }
 
-enum PictureKind { Baseline420, Progressive420, Progressive444, InterlacedPng };
+enum PictureKind { Baseline420, Progressive420, Progressive444, InterlacedPng, ClaimsInterlaced, ClaimsWide };
 
 // The picture's file, written the first time it is asked for.
 std::string PicturePath(PictureKind kind) {
-  const char* names[] = {"baseline420.jpg", "progressive420.jpg", "progressive444.jpg", "interlaced.png"};
+  const char* names[] = {"baseline420.jpg", "progressive420.jpg", "progressive444.jpg",
+                         "interlaced.png",  "claims18000.png",    "claims100000.png"};
   const std::string path = Setup().folder.File(names[kind]);
   FileStatus status;
   if (!StatPath(path, &status)) {
-    if (kind == InterlacedPng) {
+    if (kind == ClaimsInterlaced) {
+      WritePngClaimingSize(path, 18000, 18000, true, 2);
+    } else if (kind == ClaimsWide) {
+      WritePngClaimingSize(path, 100000, 100000, false, 3);
+    } else if (kind == InterlacedPng) {
       PngFixture fixture(Width(), Height());
       fixture.interlaced = true;
       WritePng(path, fixture);
@@ -152,10 +161,14 @@ BENCHMARK_CAPTURE(BM_LongestLoadingCall, baseline420_thumb, Baseline420, 0)->Use
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, progressive420_thumb, Progressive420, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, progressive444_thumb, Progressive444, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, interlaced_png_thumb, InterlacedPng, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims18000_interlaced_png_thumb, ClaimsInterlaced, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims100000_png_thumb, ClaimsWide, 0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, baseline420_full, Baseline420, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, progressive420_full, Progressive420, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, progressive444_full, Progressive444, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, interlaced_png_full, InterlacedPng, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims18000_interlaced_png_full, ClaimsInterlaced, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims100000_png_full, ClaimsWide, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The folder of the thumbnail benchmarks: pictures of slightly different
 // widths, so that each has its own content, file id and cache entry.

@@ -135,6 +135,9 @@ class Image : public DBFile {
   std::unique_ptr<uint8_t[]> stripBuffers[kMaxStrips];
   int stripWidths[kMaxStrips] = {};
   int bandHeight = 0;
+  // The strip buffers are made without clearing; rows 0 to this - 1 of each
+  // have been written or cleared since.
+  int stripRowsSet = 0;
   std::unique_ptr<uint8_t[]> rowBuffer;
   bool stripDirty[kMaxStrips] = {};
   LoadState loadState = LoadState::ReadingRows;
@@ -199,6 +202,7 @@ class Image : public DBFile {
   void CopyRowIntoStrips(int row, int components);
   void TakeRow(int row);
   int MakeBandTiles(int row);
+  void ClearStripRowsUpTo(int rows);
   void RefineCoveredTiles(int row, int decodedWidth);
   void FinishLoad();
   bool TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, bool mayLoad);

@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "images/CmykToRgb.h"
 #include "images/Image.h"
@@ -84,7 +85,9 @@ void Image::TakeRow(int row) {
   CopyRowIntoStrips(row, components);
 }
 
-// Strip rows hold 3 bytes a pixel; a grey sample goes into all three.
+// Strip rows hold 3 bytes a pixel; a grey sample goes into all three. The
+// last strip's columns beyond the picture are cleared, as its texture holds
+// them.
 void Image::CopyRowIntoStrips(int row, int components) {
   const uint8_t* source = rowBuffer.get();
   const int n = loader->GetWidth() * components;
@@ -93,7 +96,8 @@ void Image::CopyRowIntoStrips(int row, int components) {
     stripDirty[j] = true;
     if (stripWidths[j] == 0 || m >= n) continue;
     uint8_t* d = stripBuffers[j].get() + static_cast<size_t>(row % bandHeight) * static_cast<size_t>(stripWidths[j]) * 3;
-    for (int p = 0; p < stripWidths[j] && m < n; ++p, d += 3) {
+    int p = 0;
+    for (; p < stripWidths[j] && m < n; ++p, d += 3) {
       if (components == 3) {
         d[0] = source[m];
         d[1] = source[m + 1];
@@ -104,7 +108,9 @@ void Image::CopyRowIntoStrips(int row, int components) {
         m += 1;
       }
     }
+    std::memset(d, 0, static_cast<size_t>(stripWidths[j] - p) * 3);
   }
+  stripRowsSet = std::max(stripRowsSet, row % bandHeight + 1);
 }
 
 // Returns the width the strips cover, which the refinement compares with.
@@ -112,6 +118,7 @@ int Image::MakeBandTiles(int row) {
   const int maxSize = g_runtime.EffectiveMaxTextureSize;
   const bool mipmap = loader->GetOriginalWidth() < maxSize && loader->GetOriginalHeight() < maxSize;
   const int rows = (row - 1) % bandHeight + 1;
+  ClearStripRowsUpTo(NextPow2Clamped(rows));
   hasTextures = true;
   int x = 0;
   for (int j = 0; j < stripCount; ++j) {
@@ -129,6 +136,19 @@ int Image::MakeBandTiles(int row) {
     x += stripWidths[j];
   }
   return x;
+}
+
+// A texture is a power of two high and takes that many rows of its strip:
+// below a short band, rows no band has written yet are cleared (those an
+// earlier band wrote stay).
+void Image::ClearStripRowsUpTo(int rows) {
+  if (rows <= stripRowsSet) return;
+  for (int j = 0; j < stripCount; ++j) {
+    const size_t stride = static_cast<size_t>(stripWidths[j]) * 3;
+    std::memset(stripBuffers[j].get() + static_cast<size_t>(stripRowsSet) * stride, 0,
+                static_cast<size_t>(rows - stripRowsSet) * stride);
+  }
+  stripRowsSet = rows;
 }
 
 // Coarser image tiles that the rows decoded so far cover completely go.

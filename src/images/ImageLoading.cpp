@@ -222,9 +222,12 @@ void Image::LayOutStrips() {
     if (2 * w > 3 * rest && w > 128) w /= 2;
     stripWidths[i] = w;
     x += w;
-    stripBuffers[i] = std::make_unique<uint8_t[]>(static_cast<size_t>(w) * static_cast<size_t>(bandHeight) * 4);
+    // Not cleared: a header may claim a size the file never fills, and clearing
+    // what the rows overwrite would cost this one call the whole band.
+    stripBuffers[i].reset(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(bandHeight) * 4]);
     ++stripCount;
   }
+  stripRowsSet = 0;
 }
 
 // Tiles made before the failure stay.

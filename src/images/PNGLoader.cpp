@@ -70,13 +70,19 @@ bool PNGLoader::ReadRow(unsigned char* buffer) {
     AbsorbInput(LoadTicks(), kWholeInputBudget);
     if (!readStruct_) return false;
   }
-  unsigned char* target = passes_ > 1 ? &rows_[static_cast<size_t>(row_) * rowBytes_] : buffer;
-  if (!CallPng(readStruct_, [&] { png_read_row(readStruct_, target, nullptr); })) {
+  // The last pass writes an odd row whole and passes an even row by: the
+  // early passes finished that one.
+  const bool finished = passes_ > 1 && row_ % 2 == 0;
+  if (!CallPng(readStruct_, [&] { png_read_row(readStruct_, finished ? nullptr : buffer, nullptr); })) {
     // Damaged image data: the rows end here, as they do for a truncated JPEG.
     Release();
     return false;
   }
-  if (passes_ > 1) std::memcpy(buffer, target, rowBytes_);
+  if (finished) {
+    std::unique_ptr<unsigned char[]>& even = evenRows_[static_cast<size_t>(row_ / 2)];
+    std::memcpy(buffer, even.get(), rowBytes_);
+    even.reset();
+  }
   ++row_;
   return true;
 }
@@ -84,12 +90,14 @@ bool PNGLoader::ReadRow(unsigned char* buffer) {
 void PNGLoader::ReadHeader() {
   png_init_io(readStruct_, file_);
   png_set_sig_bytes(readStruct_, 8);
-  // Texts, calibration and suggested palettes are never shown. libpng would
-  // allocate and clear whatever length such a chunk claims (up to 2 GiB) before
-  // finding the file too short; skipped, a chunk costs only the bytes it has.
+  // Texts, calibration, suggested palettes and Exif data are never shown.
+  // libpng would allocate (and for some clear) whatever length such a chunk
+  // claims, up to 2 GiB, before finding the file too short; skipped, a chunk
+  // costs only the bytes it has.
   static const png_byte kUnusedChunks[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
                                            'i', 'T', 'X', 't', '\0', 'p', 'C', 'A', 'L', '\0',
-                                           's', 'C', 'A', 'L', '\0', 's', 'P', 'L', 'T', '\0'};
+                                           's', 'C', 'A', 'L', '\0', 's', 'P', 'L', 'T', '\0',
+                                           'e', 'X', 'I', 'f', '\0'};
   png_set_keep_unknown_chunks(readStruct_, PNG_HANDLE_CHUNK_NEVER, kUnusedChunks,
                               sizeof kUnusedChunks / 5);
   png_read_info(readStruct_, infoStruct_);
@@ -109,15 +117,12 @@ void PNGLoader::ReadHeader() {
 // released and ReadRow answers false.
 bool PNGLoader::AbsorbInput(uint32_t start, uint32_t budget) {
   if (!readStruct_ || earlyPass_ >= passes_ - 1) return true;
-  if (rows_.empty()) {
-    try {
-      rows_.assign(rowBytes_ * static_cast<size_t>(height_), 0);
-    } catch (const std::bad_alloc&) {
-      Release();
-      return true;
-    }
+  bool read = false;
+  try {
+    read = CallPng(readStruct_, [&] { ReadEarlyPassRows(start, budget); });
+  } catch (const std::bad_alloc&) {
   }
-  if (!CallPng(readStruct_, [&] { ReadEarlyPassRows(start, budget); })) {
+  if (!read) {
     Release();
     return true;
   }
@@ -126,12 +131,27 @@ bool PNGLoader::AbsorbInput(uint32_t start, uint32_t budget) {
 
 void PNGLoader::ReadEarlyPassRows(uint32_t start, uint32_t budget) {
   do {
-    png_read_row(readStruct_, &rows_[static_cast<size_t>(earlyRow_) * rowBytes_], nullptr);
+    // libpng writes into a row only in the passes that hold some of its
+    // pixels, and passes the others by without looking at the buffer.
+    unsigned char* target = PNG_ROW_IN_INTERLACE_PASS(earlyRow_, earlyPass_) ? EvenRow(earlyRow_) : nullptr;
+    png_read_row(readStruct_, target, nullptr);
     if (++earlyRow_ == height_) {
       earlyRow_ = 0;
       ++earlyPass_;
     }
   } while (earlyPass_ < passes_ - 1 && !LoadBudgetSpent(start, budget));
+}
+
+// Made when a pass first reaches the row, and not cleared: the first pass
+// that reaches an even row holds its first pixel, libpng writes the pixels of
+// each pass in place (every sample is a whole byte after the transformations
+// asked for), and by the end of the sixth pass every byte of the row is
+// written. Rows are handed out only after that.
+unsigned char* PNGLoader::EvenRow(int row) {
+  const size_t index = static_cast<size_t>(row / 2);
+  if (index >= evenRows_.size()) evenRows_.resize(index + 1);
+  if (!evenRows_[index]) evenRows_[index].reset(new unsigned char[rowBytes_]);
+  return evenRows_[index].get();
 }
 
 void PNGLoader::Fail(const char* message) {
@@ -147,5 +167,5 @@ void PNGLoader::Release() {
   infoStruct_ = nullptr;
   if (file_) std::fclose(file_);
   file_ = nullptr;
-  rows_ = std::vector<unsigned char>();
+  evenRows_ = std::vector<std::unique_ptr<unsigned char[]>>();
 }

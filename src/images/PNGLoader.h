@@ -4,10 +4,12 @@
 // small grey depths widened, and alpha (also a tRNS chunk's) dropped, not
 // composited. It always decodes at full size and reports scale 1.
 //
-// Interlaced files: no row is final before the seventh pass, so the first six
-// passes are read into a buffer of the whole picture (by AbsorbInput in
-// steps, or by the first ReadRow) and ReadRow finishes one row at a time.
-// Construction reads the header only.
+// Interlaced files: no row is final before the seventh pass. The first six
+// passes cover the even rows only and are read (by AbsorbInput in steps, or by
+// the first ReadRow) into one buffer per even row, made when a pass first
+// reaches the row, so memory grows with the rows the file really holds, not
+// with the size its header claims. The seventh pass writes the odd rows whole,
+// and ReadRow hands out one row at a time. Construction reads the header only.
 //
 // Construction fails with CWarningExp "PNGLoader fails" (cannot open),
 // "PNGLoader fails (header)" (no PNG signature), "PNGLoader fails (epic)"
@@ -18,6 +20,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ class PNGLoader : public Loader {
  private:
   void ReadHeader();
   void ReadEarlyPassRows(uint32_t start, uint32_t budget);
+  unsigned char* EvenRow(int row);
   [[noreturn]] void Fail(const char* message);
   void Release();
 
@@ -42,9 +46,10 @@ class PNGLoader : public Loader {
   FILE* file_ = nullptr;
   int passes_ = 1;
   size_t rowBytes_ = 0;
-  // Interlaced files only: the whole picture, rowBytes_ a row, and how far
-  // the early passes have been read into it.
-  std::vector<unsigned char> rows_;
+  // Interlaced files only: the even rows the early passes reached, rowBytes_
+  // each (row y at y / 2; null until reached, and again once handed out), and
+  // how far the early passes have been read.
+  std::vector<std::unique_ptr<unsigned char[]>> evenRows_;
   int earlyPass_ = 0;
   int earlyRow_ = 0;
 };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DecodeHelpers.h"
-#include "ImageLibraryFixture.h"
+#include "ImageLoadingFixture.h"
 #include "SteppingClock.h"
 #include "images/CmykToRgb.h"
 #include "images/JPEGLoader.h"
@@ -63,37 +63,6 @@ FileIdentity Identify(const std::string& path) {
 }
 
 }  // namespace
-
-// Pictures loaded into textures of the process's GL window, with a library
-// on a fresh file and a thumbnail cache in the test's folder.
-class ImageLoadingTest : public ImageLibraryTest {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    static GlWindow window(320, 240);
-    ASSERT_TRUE(window.IsOpen()) << window.Error();
-    ResetGlState(320, 240);
-    saved_ = g_runtime;
-    ASSERT_TRUE(MakeDirectory(folder.File("cache")));
-    g_runtime.ThumbCachePath = folder.WideFile("cache");
-    g_runtime.EffectiveMaxTextureSize = 256;
-    g_runtime.ThumbSize = 100;
-    g_runtime.UseThumbCache = 1;
-    g_runtime.HighQuality = 0;
-    g_runtime.Responsivity = 50;
-  }
-  void TearDown() override { g_runtime = saved_; }
-
-  std::u16string Picture(const std::string& name, const JpegFixture& fixture) const {
-    WriteJpeg(folder.File(name), fixture);
-    return folder.WideFile(name);
-  }
-  static std::string EntryOf(Image& image) { return Utf16ToUtf8(Image::ThumbCachePath(image.GetId())); }
-  std::vector<std::string> CacheFolder() const { return ListFolder(folder.File("cache"), "*"); }
-
- private:
-  RuntimeValues saved_;
-};
 
 // A 4000×3000 picture in a 100×100 box with textures of at most 256: an
 // eighth decodes to 500×375 in two bands of two strips. Shown again in a
@@ -296,6 +265,40 @@ TEST_F(ImageLoadingTest, FourComponentPicturesShowTheirColours) {
     std::vector<unsigned char> row(64 * 3);
     ASSERT_TRUE(entry.ReadRow(row.data()));
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(row[static_cast<size_t>(c)], rgb[c], 3) << c;
+  }
+}
+
+// Strip buffers are made without clearing, and textures are powers of two:
+// what a texture holds beyond the picture (the last strip's spare columns, the
+// rows below a short band) is black, never what the memory held before, and
+// the picture's own texels are its rows. The C library fills new memory
+// with a non-zero byte meanwhile, so that uncleared buffers would show.
+TEST_F(ImageLoadingTest, TexturesHoldBlackBeyondThePicture) {
+  PngFixture fixture(300, 60);  // strips of 256 and 64 (44 used), one band of 64 rows
+  WritePng(folder.File("p.png"), fixture);
+  const std::vector<unsigned char> rows = ExpectedPngPixels(fixture);
+  std::unique_ptr<Image> image = Show(folder.WideFile("p.png"));
+  mallopt(M_PERTURB, 0x5A);
+  image->LoadImageData(300, 60, false);
+  LoadAll(*image);
+  mallopt(M_PERTURB, 0);
+  ASSERT_EQ(ImageTiles(*image).size(), 2u);
+  for (const std::unique_ptr<TextureTile>& tile : image->tiles) {
+    if (tile->kind != TileImage) continue;
+    SCOPED_TRACE("tile at x " + std::to_string(static_cast<int>(tile->x)));
+    ASSERT_EQ(tile->textureHeight, 64);
+    const std::vector<uint8_t> texels = ReadTexture(tile->texture, 0, GL_RGB);
+    int wrong = 0;
+    for (int y = 0; y < tile->textureHeight; ++y) {
+      for (int x = 0; x < tile->textureWidth; ++x) {
+        const int column = static_cast<int>(tile->x) + x;
+        for (int c = 0; c < 3; ++c) {
+          const uint8_t expected = y < 60 && column < 300 ? rows[static_cast<size_t>((y * 300 + column) * 3 + c)] : 0;
+          if (texels[static_cast<size_t>((y * tile->textureWidth + x) * 3 + c)] != expected) ++wrong;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

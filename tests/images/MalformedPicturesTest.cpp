@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "DecodeHelpers.h"
+#include "ImageLoadingFixture.h"
 #include "images/Loader.h"
+#include "images/TextureTile.h"
 #include "support/PictureFixtures.h"
 #include "support/TestFolder.h"
 #include "util/Exceptions.h"
@@ -31,12 +34,34 @@ std::string HugeChunkPng(const std::string& png, const char* type) {
          std::string("Comment\0abcdefgh", 16);
 }
 
-const char* const kUnusedPngChunks[] = {"tEXt", "zTXt", "iTXt", "pCAL", "sCAL", "sPLT"};
+const char* const kUnusedPngChunks[] = {"tEXt", "zTXt", "iTXt", "pCAL", "sCAL", "sPLT", "eXIf"};
 
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+// A "VmRSS" or "VmHWM" line of the process's status, in kilobytes.
+long StatusKilobytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  long kilobytes = 0;
+  while (status >> word) {
+    if (word == key + ":" && status >> kilobytes) return kilobytes;
+  }
+  return 0;
+}
+
+struct MemoryRise {
+  long resident = 0;  // kilobytes
+  long reserved = 0;  // kilobytes of address space
+};
+
+// How far the process's memory rose, at its highest, above what it was before
+// `work`. The kernel's resident high-water mark is reset first; where it
+// cannot be, and for the address space, only a rise above the earlier peak
+// shows.
+MemoryRise PeakRise(const std::function<void()>& work) {
+  const bool reset = static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5");
+  const long resident = StatusKilobytes(reset ? "VmRSS" : "VmHWM");
+  const long reserved = StatusKilobytes("VmPeak");
+  work();
+  return {std::max(StatusKilobytes("VmHWM") - resident, 0L), std::max(StatusKilobytes("VmPeak") - reserved, 0L)};
 }
 
 std::string Garbage() {
@@ -101,12 +126,59 @@ TEST(MalformedPictures, FailThePictureWithTheDecodersMessage) {
 TEST(MalformedPictures, ChunkClaimingAGigabyteTakesNoMemory) {
   TestFolder folder;
   const std::string png = PngBytes(folder);
-  const long before = PeakResidentKilobytes();
-  for (const char* type : kUnusedPngChunks) {
-    const std::string path = folder.Write(std::string("huge-") + type + ".png", HugeChunkPng(png, type));
-    EXPECT_THROW(CreateLoader(Utf8ToUtf16(path), 1, false), CWarningExp) << type;
+  const MemoryRise rise = PeakRise([&] {
+    for (const char* type : kUnusedPngChunks) {
+      const std::string path = folder.Write(std::string("huge-") + type + ".png", HugeChunkPng(png, type));
+      EXPECT_THROW(CreateLoader(Utf8ToUtf16(path), 1, false), CWarningExp) << type;
+    }
+  });
+  EXPECT_LT(rise.resident, 64 * 1024);
+  // Some chunks would be allocated without being cleared: not even reserved.
+  EXPECT_LT(rise.reserved, 64 * 1024);
+}
+
+// Pictures whose header claims far more than the file holds, loaded as the
+// canvas loads them, in a thumbnail box and at full size, with small and
+// large textures: memory follows the rows the file really has, not the size
+// it claims, and the load ends quietly where the rows end, with no band to
+// show.
+class HeaderClaimsTest : public ImageLoadingTest {};
+
+TEST_F(HeaderClaimsTest, MemoryFollowsTheRowsTheFileHolds) {
+  const struct Case {
+    const char* name;
+    int width, height;
+    bool interlaced;
+    int rows;
+  } cases[] = {
+      // Adam7 keeps the early passes of the whole picture: 972 MB claimed.
+      {"interlaced-18000.png", 18000, 18000, true, 2},
+      // Bands of the texture size over 100000 columns: up to 780 MB of strips.
+      {"plain-100000.png", 100000, 100000, false, 3},
+  };
+  for (const Case& c : cases) {
+    WritePngClaimingSize(folder.File(c.name), c.width, c.height, c.interlaced, c.rows);
+    ASSERT_LT(ReadFileBytes(folder.File(c.name)).size(), 1000u) << c.name;
+    for (int textureSize : {256, 2048}) {
+      for (bool thumbnail : {true, false}) {
+        SCOPED_TRACE(std::string(c.name) + ", textures of " + std::to_string(textureSize) +
+                     (thumbnail ? ", thumbnail" : ", full size"));
+        g_runtime.EffectiveMaxTextureSize = textureSize;
+        std::unique_ptr<Image> image = Show(folder.WideFile(c.name));
+        const int box = thumbnail ? g_runtime.ThumbSize : c.width;
+        const MemoryRise rise = PeakRise([&] {
+          image->LoadImageData(box, box, thumbnail);
+          EXPECT_EQ(image->loadedWidth, c.width);
+          EXPECT_EQ(image->loadedHeight, c.height);
+          while (image->LoadStep()) {
+          }
+        });
+        EXPECT_LT(rise.resident, 64 * 1024);
+        EXPECT_FALSE(image->loading);
+        for (const std::unique_ptr<TextureTile>& tile : image->tiles) EXPECT_NE(tile->kind, TileImage);
+      }
+    }
   }
-  EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 
 // A wide path that is not valid UTF-16 cannot name a file; converting it

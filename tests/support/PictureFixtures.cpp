@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,20 @@ FileCloser OpenForWriting(const std::string& path) {
 [[noreturn]] void AbortOnPngError(png_structp, png_const_charp message) {
   std::fprintf(stderr, "libpng: %s\n", message);
   std::abort();
+}
+
+void AppendBigEndian(std::string& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 255);
+}
+
+// Length, type, data and the CRC of type and data.
+std::string PngChunk(const char* type, const std::string& data) {
+  std::string chunk;
+  AppendBigEndian(chunk, static_cast<uint32_t>(data.size()));
+  chunk += std::string(type, 4) + data;
+  AppendBigEndian(chunk, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4),
+                                                     static_cast<uInt>(chunk.size() - 4))));
+  return chunk;
 }
 
 bool IsGrey(int colorType) { return (colorType & PNG_COLOR_MASK_COLOR) == 0; }
@@ -150,6 +165,26 @@ void WritePng(const std::string& path, const PngFixture& fixture) {
   png_write_image(png, pointers.data());
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
+}
+
+void WritePngClaimingSize(const std::string& path, int width, int height, bool interlaced, int rows) {
+  std::string header;
+  AppendBigEndian(header, static_cast<uint32_t>(width));
+  AppendBigEndian(header, static_cast<uint32_t>(height));
+  header += std::string("\x08\x02\x00\x00", 4) + (interlaced ? '\x01' : '\x00');  // 8-bit RGB
+  // Rows of filter 0 and black pixels; the first pass holds every eighth pixel.
+  const size_t rowBytes = static_cast<size_t>(interlaced ? (width + 7) / 8 : width) * 3 + 1;
+  const std::vector<Bytef> black(rowBytes * static_cast<size_t>(rows), 0);
+  uLongf packedSize = compressBound(static_cast<uLong>(black.size()));
+  std::vector<Bytef> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, black.data(), static_cast<uLong>(black.size()), 9) != Z_OK)
+    throw std::runtime_error("cannot compress " + path);
+  const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+                            PngChunk("IDAT", std::string(packed.begin(), packed.begin() + packedSize)) +
+                            PngChunk("IEND", "");
+  FileCloser file = OpenForWriting(path);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+    throw std::runtime_error("cannot write " + path);
 }
 
 int ExpectedPngComponents(const PngFixture& fixture) { return IsGrey(fixture.colorType) ? 1 : 3; }

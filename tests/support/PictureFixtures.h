@@ -44,6 +44,12 @@ struct PngFixture {
 // short still holds whole chunks of its first rows.
 void WritePng(const std::string& path, const PngFixture& fixture);
 
+// A black 8-bit RGB PNG whose header claims width × height pixels (Adam7 when
+// interlaced) but whose image data ends after its first `rows` rows (rows of
+// the first pass when interlaced): a file of a few hundred bytes that claims
+// gigabytes.
+void WritePngClaimingSize(const std::string& path, int width, int height, bool interlaced, int rows);
+
 // What a decoder delivering 8-bit grey or RGB without alpha must give for the
 // fixture, row after row.
 std::vector<unsigned char> ExpectedPngPixels(const PngFixture& fixture);
