@@ -15,9 +15,8 @@
 #include "views/ViewLocations.h"
 
 // A failure has shown its box; the program starts with what the view holds.
-// What cannot be opened is named in the status line with the system's reason.
 // The searches of "-find" and "-deepfind" start on the empty canvas.
-static void OpenFirstView(Browser& browser, const FirstView& first) {
+void OpenFirstView(Browser& browser, const FirstView& first) {
   if (first.kind != FirstView::Path) return;
   const FirstLocation location = FirstLocationOf(first.path);
   if (!location.path.empty()) {
