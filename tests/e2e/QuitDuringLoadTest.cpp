@@ -27,6 +27,14 @@
 
 namespace {
 
+// The sanitizers make the rest of the start-up, which a request that came
+// early waits for, and the exit (with its leak check) several times slower.
+#ifdef LUMISTO_SANITIZED
+constexpr double kExitLimit = 6;
+#else
+constexpr double kExitLimit = 2;
+#endif
+
 std::string PictureName(int i) { return "picture_" + std::to_string(10000 + i) + ".jpg"; }
 
 }  // namespace
@@ -64,7 +72,7 @@ TEST(QuitDuringLoadTest, SigtermDuringAFolderLoadEndsTheProgramCleanly) {
     usleep(static_cast<useconds_t>(random.Next() % 1200) * 1000);
     ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
     const auto killed = std::chrono::steady_clock::now();
-    EXPECT_EQ(program.Wait(2), 0) << program.Errors();
+    EXPECT_EQ(program.Wait(kExitLimit), 0) << program.Errors();
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count());
 
     DBInterface db;
