@@ -106,25 +106,18 @@ class CanvasEventsTest : public ::testing::Test {
     event.motion.yrel = static_cast<Sint16>(y - fromY);
     SDL_PushEvent(&event);
   }
-  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) {
+  static void PushKey(Uint8 type, SDLKey sym, char16_t typed, SDLMod mod) {
     SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = sym;
     event.key.keysym.unicode = typed;
     event.key.keysym.mod = mod;
     SDL_PushEvent(&event);
   }
-  static void KeyUp(SDLKey sym, SDLMod mod = KMOD_NONE) {
-    SDL_Event event = {};
-    event.type = SDL_KEYUP;
-    event.key.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
+  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYDOWN, sym, typed, mod); }
+  static void KeyUp(SDLKey sym, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYUP, sym, 0, mod); }
   static void Typed(const std::string& text) {
     for (char c : text) Key(static_cast<SDLKey>(c), static_cast<char16_t>(c));
   }
