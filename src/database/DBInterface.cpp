@@ -7,7 +7,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/FileSystem.h"
 #include "util/Exceptions.h"
+#include "util/TextConversion.h"
+
+// How long a statement waits for a lock held by another process.
+constexpr int kBusyTimeoutMs = 2000;
 
 void SqlTextFree::operator()(char* text) const { sqlite3_free(text); }
 
@@ -50,10 +55,16 @@ void DBInterface::OpenConnection(const std::u16string& path) {
   options_ = LibraryOptions();
   databasePath_ = path;
   // SQLite hands back a handle even when opening fails; it must be closed.
+  // The box names the file and why the system would not open it.
   if (sqlite3_open16(databasePath_.c_str(), &connection_) != SQLITE_OK) {
+    const int error = sqlite3_system_errno(connection_);
+    const std::string reason = error ? ErrorText(error) : sqlite3_errmsg(connection_);
     CloseConnection();
-    throw CExp("sqlite3_open fails");
+    throw CExp("sqlite3_open fails\n" + Utf16ToUtf8(databasePath_) + ": " + reason);
   }
+  // Another process (a second instance, a backup) may hold the lock for a
+  // moment; a statement waits for it before it fails as "database is locked".
+  sqlite3_busy_timeout(connection_, kBusyTimeoutMs);
   // Called for every rollback, the scoped one as much as one SQLite made by
   // itself after an error (a full disk, RAISE(ROLLBACK) in a trigger).
   sqlite3_rollback_hook(connection_, RollbackThunk, this);

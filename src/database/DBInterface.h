@@ -58,8 +58,10 @@ class DBInterface : public DBBase {
   ~DBInterface() override;
 
   // Opens the file named by the DatabaseLocation setting, copies the settings
-  // the library reads later and creates the schema. "sqlite3_open fails" as
-  // CExp when SQLite cannot open it; a DBExp when the file is no database.
+  // the library reads later and creates the schema. "sqlite3_open fails", a
+  // line break, the path, ": " and the system's reason as CExp when SQLite
+  // cannot open it; a DBExp when the file is no database. A lock another
+  // process holds is waited for up to 2 seconds by every statement.
   void Open();
   // The same on a given file, without reading any setting: the library
   // options start from their defaults, whatever an earlier file had.

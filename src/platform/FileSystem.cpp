@@ -135,6 +135,22 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   return Match(name.c_str(), pattern.c_str());
 }
 
+int FolderOpenError(const std::string& folder) {
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return errno;
+  closedir(dir);
+  return 0;
+}
+
+int FileOpenError(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  close(fd);
+  return 0;
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
   std::vector<std::string> names;
   DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());

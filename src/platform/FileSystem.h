@@ -30,6 +30,13 @@ int OpenRegularFile(const std::string& path);
 // The same as a stdio stream in binary read mode; nullptr on failure.
 FILE* OpenRegularFileStream(const std::string& path);
 
+// Why a folder cannot be listed, or a file opened for reading: the errno of
+// the attempt, 0 when it succeeds.
+int FolderOpenError(const std::string& folder);
+int FileOpenError(const std::string& path);
+// The system's words for an errno value ("No such file or directory").
+std::string ErrorText(int error);
+
 // The names in a folder matching a pattern of '*' and '?', compared with ASCII
 // case folding, in no particular order. "." and ".." are never listed.
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern);

@@ -12,9 +12,17 @@ void ChangeEverySelection(std::vector<Image*>& images, int& redrawFlags, Change 
   redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
+// The picture whose folder Ctrl+E opens: the current one, or else the first
+// selected; null when there is neither.
+const Image* PictureOfFolder(const std::vector<Image*>& images, int currentImage) {
+  if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) return images[currentImage];
+  for (const Image* image : images)
+    if (image->selected) return image;
+  return nullptr;
+}
+
 }  // namespace
 
-// Steps whose operations the main screen does not have do nothing.
 void Browser::RunKeyStep(const KeyStep& step) {
   switch (step.action) {
     case KeyAction::PushCommand: PushCommand(step.number); break;
@@ -34,7 +42,12 @@ void Browser::RunKeyStep(const KeyStep& step) {
       for (const Image* image : images)
         if (image->selected) clipboard.push_back(image->sourcePath);
       break;
+    case KeyAction::LoadFolderOfPicture:
+      // The loader takes the folder part of the path it is given.
+      if (const Image* picture = PictureOfFolder(images, currentImage)) LoadDirectory(picture->sourcePath, false);
+      break;
     case KeyAction::ZoomToFit: ZoomToFit(true, step.number != 0); break;
+    case KeyAction::RemoveSelectedImages: RemoveSelectedImages(); break;
     case KeyAction::SelectByName: SelectByName(step.text); break;
     case KeyAction::MoveCompletion: MoveCompletion(step.number); break;
     case KeyAction::AcceptCompletion: AcceptCompletion(); break;
@@ -49,8 +62,38 @@ void Browser::RunKeyStep(const KeyStep& step) {
       redrawFlags |= RedrawFrame;
       break;
     case KeyAction::FitViewerZoom: FitViewerZoom(false); break;
-    case KeyAction::Escape: Escape(); break;
+    case KeyAction::RenameView:
+      RenameView(step.text, true);
+      namedView = true;
+      break;
+    case KeyAction::OpenLocation: OpenLocation(step.text); break;
     case KeyAction::OpenSelected: OpenSelected(); break;
-    default: break;
+    case KeyAction::Escape: Escape(); break;
+
+    // Waiting for the operations they name; until then the key does nothing.
+    case KeyAction::CopyTags:
+    case KeyAction::Paste:
+    case KeyAction::DeleteKey:
+    case KeyAction::RemoveSelectedTags:
+    case KeyAction::FileListMoveHover:
+    case KeyAction::TagCurrent:
+    case KeyAction::TagSelected:
+    case KeyAction::Search:
+    case KeyAction::OpenViewByName:
+    case KeyAction::FindTags:
+    case KeyAction::RenameFiles:
+    case KeyAction::CloseFileList:
+      break;
+
+    // Never handed here: the event loop ends itself on Quit, and HandleKey
+    // carries out the key tables' own entries.
+    case KeyAction::Quit:
+    case KeyAction::EnterSteps:
+    case KeyAction::EscapeSteps:
+    case KeyAction::OpenFieldEmpty:
+    case KeyAction::OpenFieldKeepText:
+    case KeyAction::OpenFieldWithTitle:
+    case KeyAction::Count:
+      break;
   }
 }

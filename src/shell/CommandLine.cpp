@@ -60,5 +60,6 @@ FirstView ChooseFirstView(const std::vector<std::u16string>& arguments) {
   }
   view.kind = FirstView::Path;
   view.path = GetFullPath(first);
+  view.argument = first;
   return view;
 }

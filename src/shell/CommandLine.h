@@ -29,7 +29,8 @@ void RunMaintenanceSteps(const std::vector<MaintenanceStep>& steps);
 
 struct FirstView {
   enum Kind { EmptyCanvas, Path, DeepSearch, TagsSearch } kind = EmptyCanvas;
-  std::u16string path;               // absolute, for Path
+  std::u16string path;               // absolute, for Path; "" when too long to be made absolute
+  std::u16string argument;           // the path as given, for Path
   std::vector<std::u16string> terms;  // one term per argument, for the searches
 };
 

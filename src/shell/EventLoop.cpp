@@ -45,6 +45,7 @@ void EventLoop::Handle(const SDL_Event& event) {
       if (event.active.gain) browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
       break;
     case SDL_KEYDOWN: HandleKeyPress(event.key); break;
+    case SDL_KEYUP: HandleKeyRelease(event.key); break;
     case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
     case SDL_MOUSEBUTTONDOWN: HandleButtonPress(event.button); break;
     case SDL_MOUSEBUTTONUP: HandleButtonRelease(event.button); break;
@@ -65,7 +66,10 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   context.messageShown = browser_.MessageShown();
   context.selectedCompletion = browser_.inputField.SelectedCompletion();
   context.title = browser_.titleText.GetText();
-  KeyOutcome outcome = HandleKey(KeyPressFromEvent(key), context);
+  const SDLKey sym = key.keysym.sym;
+  const bool repeat = sym < SDLK_LAST && keysDown_[sym];
+  if (sym < SDLK_LAST) keysDown_[sym] = true;
+  KeyOutcome outcome = HandleKey(KeyPressFromEvent(key, repeat), context);
   input_.mode = outcome.workingMode;
   input_.text = outcome.workingText;
   for (const KeyStep& step : outcome.steps) {
@@ -74,6 +78,10 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
     else
       browser_.RunKeyStep(step);
   }
+}
+
+void EventLoop::HandleKeyRelease(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym < SDLK_LAST) keysDown_[key.keysym.sym] = false;
 }
 
 // The edge strips follow every motion; the rest skips the one motion an

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <functional>
 
 #include "shell/Browser.h"
@@ -34,6 +35,7 @@ class EventLoop {
  private:
   void Handle(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& key);
+  void HandleKeyRelease(const SDL_KeyboardEvent& key);
   void HandleMotion(const SDL_MouseMotionEvent& motion);
   void HandleButtonPress(const SDL_MouseButtonEvent& button);
   void HandleButtonRelease(const SDL_MouseButtonEvent& button);
@@ -45,4 +47,7 @@ class EventLoop {
   std::function<Uint32()> releaseTicks_ = SDL_GetTicks;
   // Where the last press was, or the last point added to the lasso.
   int lastX_ = 0, lastY_ = 0;
+  // The keys pressed and not released yet, in the order the events were
+  // handled: a press of a key already down is a repeat.
+  std::bitset<SDLK_LAST> keysDown_;
 };

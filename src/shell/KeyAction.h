@@ -2,7 +2,8 @@
 // What a key press asks of the Browser. HandleKey (KeyDispatch.h) turns one
 // press into a list of KeySteps; the event loop runs them in order, each as
 // the Browser operation named beside it, with `number` and `text` as its
-// arguments.
+// arguments. Browser::RunKeyStep lists the steps whose operations the main
+// screen does not have yet; they do nothing until then.
 
 #include <string>
 
@@ -52,6 +53,8 @@ enum class KeyAction {
   OpenFieldEmpty,      // the field of mode `number` with no text
   OpenFieldKeepText,   // the field of mode `number` with the working text
   OpenFieldWithTitle,  // the field of mode `number` with the view's title
+
+  Count,  // how many entries stand above; not an entry itself
 };
 
 struct KeyStep {

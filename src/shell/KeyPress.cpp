@@ -8,7 +8,7 @@ bool IsArrowKey(SDLKey key) {
 
 }  // namespace
 
-KeyPress KeyPressFromEvent(const SDL_KeyboardEvent& event) {
+KeyPress KeyPressFromEvent(const SDL_KeyboardEvent& event, bool repeat) {
   KeyPress press;
   press.key = event.keysym.sym;
   press.typed = static_cast<char16_t>(event.keysym.unicode);
@@ -17,7 +17,9 @@ KeyPress KeyPressFromEvent(const SDL_KeyboardEvent& event) {
   press.alt = (event.keysym.mod & KMOD_ALT) != 0;
   // A held arrow repeats with the modifiers of its first press; the keys held
   // now are what the user means (Ctrl+Left pressed after Left began repeating).
-  if (IsArrowKey(press.key)) {
+  // A first press keeps its own: by the time it is handled, a quick Alt+Left
+  // may already be released, and the key state would have lost the Alt.
+  if (repeat && IsArrowKey(press.key)) {
     const Uint8* held = SDL_GetKeyState(nullptr);
     press.ctrl = held[SDLK_LCTRL] || held[SDLK_RCTRL];
     press.alt = held[SDLK_LALT] || held[SDLK_RALT];

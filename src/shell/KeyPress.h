@@ -16,8 +16,10 @@ struct KeyPress {
   bool alt = false;           // either Alt key
 };
 
-// The press of an SDL key event (Unicode translation on).
-KeyPress KeyPressFromEvent(const SDL_KeyboardEvent& event);
+// The press of an SDL key event (Unicode translation on). A repeat is a press
+// of a key already down, with no release between (SDL repeats the event of
+// the first press, modifiers and all).
+KeyPress KeyPressFromEvent(const SDL_KeyboardEvent& event, bool repeat);
 
 struct KeyContext {
   bool viewer = false;  // the single-picture viewer is shown, not the canvas

@@ -11,18 +11,25 @@
 #include "shell/CommandLine.h"
 #include "shell/EventLoop.h"
 #include "util/Exceptions.h"
+#include "util/FileQueries.h"
 #include "views/ViewLocations.h"
 
 // A failure has shown its box; the program starts with what the view holds.
 // The searches of "-find" and "-deepfind" start on the empty canvas.
-static void OpenFirstView(Browser& browser, const FirstView& first) {
+void OpenFirstView(Browser& browser, const FirstView& first) {
   if (first.kind != FirstView::Path) return;
   const FirstLocation location = FirstLocationOf(first.path);
-  if (location.path.empty()) return;
-  try {
-    browser.LoadDirectory(location.path, location.fromFile);
-  } catch (const CExp&) {
+  if (!location.path.empty()) {
+    try {
+      browser.LoadDirectory(location.path, location.fromFile);
+    } catch (const CExp&) {
+    }
   }
+  // An argument that is not UTF-8 was refused on stderr and names nothing.
+  const std::u16string failure = first.path.empty() && !first.argument.empty()
+                                     ? CannotOpenText(first.argument, PathTooLongText())
+                                     : location.failure;
+  if (!failure.empty()) browser.SetStatus(failure, true);
 }
 
 static void RunBrowser(Browser& browser, const FirstView& first) {

@@ -7,3 +7,11 @@
 // 0 after a normal run or a maintenance run; 1 when there is no display or
 // the main screen cannot be built.
 int RunProgram(int argc, const char* const* argv);
+
+class Browser;
+struct FirstView;
+
+// Opens the first view the command line names. What cannot be opened is
+// named in the status line with the system's reason; a failure of the load
+// itself has shown its box.
+void OpenFirstView(Browser& browser, const FirstView& first);

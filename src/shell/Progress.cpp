@@ -32,18 +32,26 @@ bool Progress::RepaintDue() const { return SDL_GetTicks() - browser_.lastFrameTi
 
 // Key presses other than Escape go back behind the events still queued, so
 // the event loop handles them after the operation; Escape and a quit request
-// are taken and cancel.
+// are taken and cancel. A quit request is then posted again, last, as the
+// message boxes do: the operation stops, and the program ends after it.
 bool Progress::TakeCancelRequests() {
   SDL_PumpEvents();
   SDL_Event events[kMaxEventsPerRepaint];
   const int count =
       SDL_PeepEvents(events, kMaxEventsPerRepaint, SDL_GETEVENT, SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_QUIT));
-  bool cancel = false;
+  bool cancel = false, quit = false;
   for (int i = 0; i < count; ++i) {
-    if (events[i].type == SDL_QUIT || events[i].key.keysym.sym == SDLK_ESCAPE) cancel = true;
+    if (events[i].type == SDL_QUIT) quit = true;
+    else if (events[i].key.keysym.sym == SDLK_ESCAPE) cancel = true;
     else SDL_PushEvent(&events[i]);
   }
-  return cancel;
+  if (quit) {
+    SDL_Event again = {};
+    again.type = SDL_QUIT;
+    SDL_PushEvent(&again);
+    quitRequested_ = true;
+  }
+  return cancel || quit;
 }
 
 // The frame is not interactive: it loads no picture and queries nothing, as

@@ -4,7 +4,8 @@
 // its stack and calls Update between its steps. At most every 200 ms Update
 // repaints the main screen without loading anything, puts the progress box on
 // top, names the operation in the window caption, and reports whether the
-// user pressed Escape or asked to quit. A search installs it as the library's
+// user pressed Escape or asked to quit. A quit request is posted again, so
+// the program still ends once the operation is over. A search installs it as the library's
 // progress handler, so that Escape interrupts a running statement.
 
 #include <string>
@@ -29,6 +30,9 @@ class Progress {
 
   // True when the user asked to cancel since the last repaint.
   bool Update();
+  // Whether one of the cancels was a quit request (the window closing,
+  // SIGTERM). The request itself stays queued for the event loop.
+  bool QuitRequested() const { return quitRequested_; }
   // Update as the library's progress handler until this object goes: a
   // cancel interrupts the statement running.
   void InstallAsProgressHandler();
@@ -47,4 +51,5 @@ class Progress {
   std::u16string statusText_;
   bool keepRedrawFlags_;
   bool installed_ = false;
+  bool quitRequested_ = false;
 };

@@ -17,6 +17,7 @@ class ProgressOnScreen : public ViewProgressDisplay {
     if (fraction >= 0) progress_.overlay.SetProgress(fraction);
     return progress_.Update();
   }
+  bool QuitRequested() const override { return progress_.QuitRequested(); }
 
  private:
   Progress progress_;

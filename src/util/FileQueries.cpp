@@ -1,8 +1,11 @@
 #include "util/FileQueries.h"
 
+#include <cerrno>
+
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
 #include "util/PathConversion.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -11,6 +14,13 @@ namespace {
 bool StatWidePath(const std::u16string& path, FileStatus* status) {
   std::string utf8;
   return WidePathToUtf8(path, &utf8) && StatPath(utf8, status);
+}
+
+// A path that cannot be named on disk fails as an ill-formed name.
+std::u16string OpenFailure(const std::u16string& path, int (*attempt)(const std::string&)) {
+  std::string utf8;
+  const int error = WidePathToUtf8(path, &utf8) ? attempt(utf8) : EILSEQ;
+  return error ? Utf8ToUtf16(ErrorText(error)) : std::u16string();
 }
 
 }  // namespace
@@ -50,6 +60,12 @@ int GetFileSizeByPath(const std::u16string& path) {
   if (!StatWidePath(path, &status)) return -1;
   return static_cast<int>(static_cast<uint32_t>(status.size));
 }
+
+std::u16string FolderOpenFailure(const std::u16string& folder) { return OpenFailure(folder, FolderOpenError); }
+
+std::u16string FileOpenFailure(const std::u16string& path) { return OpenFailure(path, FileOpenError); }
+
+std::u16string PathTooLongText() { return Utf8ToUtf16(ErrorText(ENAMETOOLONG)); }
 
 std::u16string GetFullPath(const std::u16string& path) {
   const size_t kMaxLength = 499;

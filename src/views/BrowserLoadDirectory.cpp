@@ -82,6 +82,8 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
 }
 
 // A picture that cannot be read is left out of the view; the others load.
+// Escape does not stop the walk, a quit request does: the pictures not built
+// yet would never be shown, as the program is about to exit.
 void Browser::LoadPattern(const std::u16string& folder, const std::u16string& pattern) {
   ViewProgress progress(u"Loading directory", u"Loading directory...", 1);
   const std::vector<FolderEntry> entries = ListFolderEntries(folder, pattern);
@@ -100,7 +102,7 @@ void Browser::LoadPattern(const std::u16string& folder, const std::u16string& pa
       } catch (const CWarningExp&) {
       }
     }
-    progress.Count(entry.name);
+    if (progress.Count(entry.name) && progress.QuitRequested()) break;
   }
 }
 

@@ -1,10 +1,12 @@
 #include "shell/Browser.h"
 #include "views/ViewLocations.h"
 
+// A location that cannot be opened says why in the status line.
 void Browser::OpenLocation(std::u16string text) {
-  const std::u16string location = LocationToLoad(std::move(text));
-  if (!location.empty()) LoadDirectory(location, false);
+  const TypedLocation location = LocationToLoad(std::move(text));
+  if (!location.load.empty()) LoadDirectory(location.load, false);
   LeaveViewer();
+  if (!location.failure.empty()) SetStatus(location.failure, true);
 }
 
 void Browser::OpenParent() {

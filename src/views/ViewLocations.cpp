@@ -10,14 +10,26 @@ std::u16string ViewFolderOf(const std::u16string& path) {
   return path.substr(0, slash);
 }
 
+std::u16string CannotOpenText(const std::u16string& path, const std::u16string& reason) {
+  if (reason.empty()) return std::u16string();
+  return u"Cannot open " + path + u": " + reason;
+}
+
 // The separator appended makes the loader take the folder itself, not its
 // parent.
-std::u16string LocationToLoad(std::u16string text) {
+TypedLocation LocationToLoad(std::u16string text) {
   while (!text.empty() && text.back() == kPathSeparator) text.pop_back();
-  if (text.find(kPathSeparator) == std::u16string::npos) return GetFullPath(text + kPathSeparator);
-  text = GetFullPath(text);
-  if (text.empty() || !IsDirectory(text)) return std::u16string();
-  return text + kPathSeparator;
+  TypedLocation location;
+  const bool bareName = text.find(kPathSeparator) == std::u16string::npos;
+  const std::u16string full = GetFullPath(bareName ? text + kPathSeparator : text);
+  if (full.empty()) {
+    location.failure = CannotOpenText(text, PathTooLongText());
+    return location;
+  }
+  const std::u16string folder = bareName ? ViewFolderOf(full) : full;
+  if (bareName || IsDirectory(full)) location.load = bareName ? full : full + kPathSeparator;
+  location.failure = CannotOpenText(folder, FolderOpenFailure(folder));
+  return location;
 }
 
 std::u16string ParentLocation(const std::u16string& title) {
@@ -31,10 +43,19 @@ FirstLocation FirstLocationOf(const std::u16string& fullPath) {
   if (fullPath.empty()) return first;
   if (IsDirectory(fullPath)) {
     first.path = fullPath.back() == kPathSeparator ? fullPath : fullPath + kPathSeparator;
+    first.failure = CannotOpenText(fullPath, FolderOpenFailure(fullPath));
     return first;
   }
-  if (fullPath.back() == kPathSeparator || !IsDirectory(ViewFolderOf(fullPath))) return first;
+  const std::u16string folder = ViewFolderOf(fullPath);
+  if (fullPath.back() == kPathSeparator || !IsDirectory(folder)) {
+    const bool namesFolder = fullPath.back() == kPathSeparator;
+    first.failure =
+        CannotOpenText(fullPath, namesFolder ? FolderOpenFailure(fullPath) : FileOpenFailure(fullPath));
+    return first;
+  }
   first.path = fullPath;
   first.fromFile = true;
+  first.failure = CannotOpenText(folder, FolderOpenFailure(folder));
+  if (first.failure.empty()) first.failure = CannotOpenText(fullPath, FileOpenFailure(fullPath));
   return first;
 }

@@ -17,6 +17,9 @@ class ViewProgressDisplay {
   // Shows the message and the fraction done (negative: unknown, the box's
   // stripes move on); true when the user asked to stop.
   virtual bool Update(const std::u16string& message, float fraction) = 0;
+  // Whether a stop was asked for by a quit request (the window closing,
+  // SIGTERM) rather than by Escape.
+  virtual bool QuitRequested() const { return false; }
 };
 
 // Makes the display of an operation from its title, its text and its box
@@ -38,6 +41,9 @@ class ViewProgress {
   // Counts one entry; after every eighth its name is shown. True when the
   // user asked to stop.
   bool Count(const std::u16string& name);
+  // Whether the program was asked to quit meanwhile: even an operation that
+  // Escape cannot stop then ends, as the program is about to exit.
+  bool QuitRequested() const { return display_ && display_->QuitRequested(); }
 
  private:
   std::unique_ptr<ViewProgressDisplay> display_;

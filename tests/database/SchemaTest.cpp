@@ -5,6 +5,7 @@
 
 #include "LibraryFixture.h"
 #include "util/Exceptions.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -137,13 +138,23 @@ TEST(Schema, FileThatIsNoDatabaseFailsAndIsLeftAsItWas) {
   EXPECT_EQ(ReadFileBytes(path), bytes);
 }
 
+// The box names the file and the system's reason.
 TEST(Schema, FileThatCannotBeOpenedFailsWithTheOpenMessage) {
   TestFolder folder;
-  BoxCapture boxes;
-  DBInterface db;
-  EXPECT_THROW(db.OpenFile(folder.WideFile("missing/folder/library.db")), CExp);
-  EXPECT_FALSE(db.IsOpen());
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"sqlite3_open fails"});
+  folder.Write("file", "x");
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {folder.File("missing/folder/library.db"), "No such file or directory"},
+      {folder.File("file/library.db"), "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    BoxCapture boxes;
+    DBInterface db;
+    EXPECT_THROW(db.OpenFile(Utf8ToUtf16(c.path)), CExp);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"sqlite3_open fails\n" + c.path + ": " + c.reason});
+  }
 }
 
 // Folder names are case-sensitive on this system; the user flag takes part in

@@ -1,5 +1,8 @@
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "LibraryFixture.h"
@@ -97,4 +100,40 @@ TEST_F(LibraryTest, FailedCommitRollsBackWhenTheScopeEnds) {
   }
   EXPECT_FALSE(InTransaction(db));
   EXPECT_EQ(Tags(db), 0);
+}
+
+// A second process (another instance, a backup) holds a write transaction for
+// a second: a write of the library waits for it and succeeds, with no box.
+TEST_F(LibraryTest, AWriteWaitsForAnotherProcessesTransaction) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const std::string path = folder.File("library.db");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* other = nullptr;
+    int code = sqlite3_open(path.c_str(), &other);
+    if (code == SQLITE_OK)
+      code = sqlite3_exec(other, "begin immediate; insert into tag (name) values ('held')", nullptr, nullptr, nullptr);
+    const char byte = code == SQLITE_OK ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(2);
+    usleep(1000000);
+    code = sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    _exit(code == SQLITE_OK ? 0 : 1);
+  }
+  close(ready[1]);
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(held, 1) << "the other process could not take the lock";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NO_THROW(db.Exec("insert into tag (name) values ('mine')"));
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_GT(waited, 0.5) << "the write did not wait for the lock";
+  EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_EQ(db.QueryInt("select count(*) from tag where name in ('held','mine')"), 2);
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -102,16 +106,18 @@ class CanvasEventsTest : public ::testing::Test {
     event.motion.yrel = static_cast<Sint16>(y - fromY);
     SDL_PushEvent(&event);
   }
-  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) {
+  static void PushKey(Uint8 type, SDLKey sym, char16_t typed, SDLMod mod) {
     SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = sym;
     event.key.keysym.unicode = typed;
     event.key.keysym.mod = mod;
     SDL_PushEvent(&event);
   }
+  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYDOWN, sym, typed, mod); }
+  static void KeyUp(SDLKey sym, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYUP, sym, 0, mod); }
   static void Typed(const std::string& text) {
     for (char c : text) Key(static_cast<SDLKey>(c), static_cast<char16_t>(c));
   }
@@ -675,4 +681,122 @@ TEST_F(DoubleClickTest, TheStepKeysWalkThePicturesInTheViewer) {
     EXPECT_EQ(browser_->currentImage, key.shown) << key.key;
     EXPECT_EQ(browser_->viewMode, ViewViewer);
   }
+}
+
+// Keys that open other views, through the loop. A quit queued behind them
+// must not cut the folder loads short: the folders hold fewer than the eight
+// pictures after which a load looks at the queue.
+class KeyViewsTest : public DoubleClickTest {
+ protected:
+  // A sub-folder of the test's folder with these pictures; its path.
+  std::string Folder(const std::string& name, const std::vector<std::string>& pictures) {
+    const std::string path = folder_.File(name);
+    EXPECT_EQ(mkdir(path.c_str(), 0755), 0);
+    for (const std::string& picture : pictures) WriteJpeg(path + "/" + picture, JpegFixture(40, 30, 3));
+    return path;
+  }
+  int FolderVisits(const std::string& path) {
+    return TheDB.QueryInt("select count(*) from history where type=1 and link=%d",
+                          TheDB.GetPathId(Utf8ToUtf16(path), false, false));
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Image* image : browser_->images) names.push_back(Utf16ToUtf8(image->FileName()));
+    return names;
+  }
+  std::u16string Title() const { return browser_->titleText.GetText(); }
+};
+
+TEST_F(KeyViewsTest, CtrlShiftGATypedPathAndEnterOpenThatFolder) {
+  const std::string trip = Folder("trip", {"x.jpg", "y.jpg"});
+  Key(SDLK_g, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
+  Typed(trip);
+  Key(SDLK_RETURN, u'\r');
+  RunBatch();
+  EXPECT_EQ(browser_->inputMode, InputNone);
+  EXPECT_EQ(Title(), Utf8ToUtf16(trip));
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"x.jpg", "y.jpg"}));
+  EXPECT_EQ(FolderVisits(trip), 1);
+  EXPECT_EQ(browser_->statusText.GetText(), u"");
+}
+
+// What cannot be opened says why in the status line; the view stays. A path
+// component that is a file and a link to itself fail even for root.
+TEST_F(KeyViewsTest, ATypedLocationThatCannotBeOpenedSaysWhy) {
+  folder_.Write("notes.txt", "x");
+  ASSERT_EQ(symlink("loop", folder_.File("loop").c_str()), 0);
+  const std::string longPath = "/" + std::string(600, 'x');
+  const struct {
+    std::string typed, reason;
+  } cases[] = {
+      {folder_.File("notes.txt/pics"), "Not a directory"},
+      {folder_.File("loop"), "Too many levels of symbolic links"},
+      {longPath, "File name too long"},
+      {folder_.File("missing"), "No such file or directory"},
+  };
+  browser_->titleText.SetText(u"before", false);
+  for (const auto& c : cases) {
+    // The loop starts from the field's text: a long path needs no typing.
+    browser_->OpenInput(InputOpenPath, Utf8ToUtf16(c.typed));
+    Key(SDLK_RETURN, u'\r');
+    RunBatch();
+    EXPECT_EQ(Utf16ToUtf8(browser_->statusText.GetText()), "Cannot open " + c.typed + ": " + c.reason);
+    EXPECT_EQ(Title(), u"before") << c.typed;
+    EXPECT_EQ(browser_->inputMode, InputNone) << c.typed;
+  }
+}
+
+// Delete takes the selected pictures out of a search view and out of the
+// view's stored links; the files stay.
+TEST_F(KeyViewsTest, DeleteRemovesTheSelectedPicturesFromASearchView) {
+  const std::string found = Folder("found", {"a.jpg", "b.jpg", "c.jpg"});
+  browser_->titleText.SetText(u"fast: sea", false);
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+    browser_->AddResultImage(Utf8ToUtf16(found + "/" + name), u"fast: sea");
+  browser_->SaveLayout(browser_->images, false);
+  const int view = TheDB.GetPathId(u"fast: sea", true, false);
+  ASSERT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", view), 3);
+  browser_->images[0]->selected = browser_->images[2]->selected = true;
+  Key(SDLK_DELETE, 127);
+  RunBatch();
+  EXPECT_EQ(Names(), std::vector<std::string>{"b.jpg"});
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", view), 1);
+  EXPECT_TRUE(FileExists(Utf8ToUtf16(found + "/a.jpg"), 0));
+}
+
+// Ctrl+E opens the folder of the picture shown last, although another is
+// selected.
+TEST_F(KeyViewsTest, CtrlEOpensTheCurrentPicturesFolder) {
+  const std::string trip = Folder("trip", {"x.jpg"});
+  const std::string home = Folder("home", {"y.jpg", "z.jpg"});
+  browser_->titleText.SetText(u"fast: sea", false);
+  browser_->AddResultImage(Utf8ToUtf16(trip + "/x.jpg"), u"fast: sea")->selected = true;
+  browser_->AddResultImage(Utf8ToUtf16(home + "/y.jpg"), u"fast: sea");
+  browser_->currentImage = 1;
+  Key(SDLK_e, 0, KMOD_LCTRL);
+  RunBatch();
+  EXPECT_EQ(Title(), Utf8ToUtf16(home));
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"y.jpg", "z.jpg"}));
+  EXPECT_EQ(FolderVisits(home), 1);
+  EXPECT_EQ(browser_->backStack.size(), 1u);
+}
+
+// A quick Alt+Left is released before the loop gets to it: the press still
+// carries its Alt and goes Back, not one picture to the left.
+TEST_F(KeyViewsTest, AltLeftWithItsReleaseQueuedGoesBack) {
+  const std::string first = Folder("first", {"a.jpg"});
+  const std::string second = Folder("second", {"b.jpg"});
+  browser_->LoadDirectory(Utf8ToUtf16(first + "/"), false);
+  browser_->LoadDirectory(Utf8ToUtf16(second + "/"), false);
+  Key(SDLK_LALT, 0, KMOD_LALT);
+  Key(SDLK_LEFT, 0, KMOD_LALT);
+  KeyUp(SDLK_LEFT, KMOD_LALT);
+  KeyUp(SDLK_LALT);
+  RunBatch();
+  EXPECT_EQ(Title(), Utf8ToUtf16(first));
+  EXPECT_EQ(Names(), std::vector<std::string>{"a.jpg"});
 }

@@ -154,6 +154,7 @@ TEST_F(ProgramTest, LibraryInAMissingFolderShowsTheOpenBox) {
   SetDatabaseLocation(library);
   const std::string log = work_.File("boxes.log");
   EXPECT_EQ(Run({}, {{"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}}), 1) << errors_;
-  EXPECT_EQ(ReadFileBytes(log), "Caught teh exception\tsqlite3_open fails\tOK\tOK\n");
+  EXPECT_EQ(ReadFileBytes(log), "Caught teh exception\tsqlite3_open fails\\n" + library +
+                                    ": No such file or directory\tOK\tOK\n");
   EXPECT_FALSE(fs::exists(work_.File("missing")));
 }

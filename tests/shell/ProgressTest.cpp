@@ -111,29 +111,42 @@ TEST_F(ProgressTest, UpdateSoonAfterAFrameLooksAtNothing) {
 }
 
 // Escape and quit cancel and are taken; other keys wait, in order, behind
-// what was queued; releases are not looked at.
+// what was queued; releases are not looked at. A quit is posted again, once,
+// behind the keys, so that the program still ends after the operation.
 TEST_F(ProgressTest, EscapeOrQuitCancelAndOtherKeysWait) {
   struct Case {
     std::vector<SDLKey> presses;
-    bool quit;
+    int quits;
     bool cancel;
     std::vector<SDLKey> left;
   };
   const Case cases[] = {
-      {{SDLK_a, SDLK_b}, false, false, {SDLK_a, SDLK_b}},
-      {{SDLK_a, SDLK_ESCAPE, SDLK_b}, false, true, {SDLK_a, SDLK_b}},
-      {{SDLK_c}, true, true, {SDLK_c}},
+      {{SDLK_a, SDLK_b}, 0, false, {SDLK_a, SDLK_b}},
+      {{SDLK_a, SDLK_ESCAPE, SDLK_b}, 0, true, {SDLK_a, SDLK_b}},
+      {{SDLK_c}, 1, true, {SDLK_c}},
+      {{SDLK_c, SDLK_d}, 2, true, {SDLK_c, SDLK_d}},
   };
   for (const Case& c : cases) {
     Progress progress(*browser, u"Searching", u"Searching, press ESC to stop...", 1, false);
     PushKey(SDLK_ESCAPE, SDL_KEYUP);
-    for (SDLKey key : c.presses) PushKey(key);
-    if (c.quit) PushQuit();
+    for (size_t i = 0; i < c.presses.size(); ++i) {
+      PushKey(c.presses[i]);
+      if (static_cast<int>(i) < c.quits) PushQuit();
+    }
     MakeRepaintDue();
     EXPECT_EQ(progress.Update(), c.cancel);
-    SDL_Event event;
-    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_QUIT)), 0) << "a quit is taken";
-    EXPECT_EQ(QueuedKeys(), c.left);
+    EXPECT_EQ(progress.QuitRequested(), c.quits > 0);
+    std::vector<SDLKey> keys;
+    int quits = 0;
+    bool quitLast = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_KEYDOWN) keys.push_back(event.key.keysym.sym);
+      quits += event.type == SDL_QUIT;
+      quitLast = event.type == SDL_QUIT;
+    }
+    EXPECT_EQ(keys, c.left);
+    EXPECT_EQ(quits, c.quits > 0 ? 1 : 0);
+    EXPECT_EQ(quitLast, c.quits > 0);
   }
 }
 

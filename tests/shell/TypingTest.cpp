@@ -93,7 +93,7 @@ TEST(Typing, KeyPressReadsTheEventsCharacterAndEitherModifier) {
   event.keysym.sym = SDLK_EQUALS;
   event.keysym.unicode = u'+';
   event.keysym.mod = static_cast<SDLMod>(KMOD_RSHIFT | KMOD_LCTRL | KMOD_RALT);
-  KeyPress press = KeyPressFromEvent(event);
+  KeyPress press = KeyPressFromEvent(event, false);
   EXPECT_EQ(press.key, SDLK_EQUALS);
   EXPECT_EQ(press.typed, u'+');
   EXPECT_TRUE(press.shift);
@@ -101,6 +101,23 @@ TEST(Typing, KeyPressReadsTheEventsCharacterAndEitherModifier) {
   EXPECT_TRUE(press.alt);
 
   event.keysym.mod = KMOD_NONE;
-  press = KeyPressFromEvent(event);
+  press = KeyPressFromEvent(event, false);
   EXPECT_FALSE(press.shift || press.ctrl || press.alt);
+}
+
+// A first arrow press keeps the Ctrl and Alt of its event, also when they
+// are no longer held; a repeat takes what is held now (nothing, here).
+TEST(Typing, ArrowsTakeTheHeldModifiersOnlyWhenRepeated) {
+  SDL_KeyboardEvent event = {};
+  event.type = SDL_KEYDOWN;
+  event.keysym.mod = static_cast<SDLMod>(KMOD_LALT | KMOD_RCTRL);
+  for (SDLKey key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
+    event.keysym.sym = key;
+    const KeyPress first = KeyPressFromEvent(event, false);
+    EXPECT_TRUE(first.alt && first.ctrl) << key;
+    const KeyPress repeat = KeyPressFromEvent(event, true);
+    EXPECT_FALSE(repeat.alt || repeat.ctrl) << key;
+  }
+  event.keysym.sym = SDLK_a;
+  EXPECT_TRUE(KeyPressFromEvent(event, true).alt) << "other keys keep their event's";
 }

@@ -15,25 +15,31 @@ struct Report {
   float fraction;
 };
 
-// Records every report; asks to stop at the report numbered stopAt.
+// Records every report; asks to stop at the report numbered stopAt, by a
+// quit request when `quit` is set, else by Escape.
 struct RecordingDisplay : ViewProgressDisplay {
-  RecordingDisplay(std::vector<Report>* log, std::u16string title, int mode, int stopAt)
-      : log(log), title(std::move(title)), mode(mode), stopAt(stopAt) {}
+  RecordingDisplay(std::vector<Report>* log, std::u16string title, int mode, int stopAt, bool quit)
+      : log(log), title(std::move(title)), mode(mode), stopAt(stopAt), quit(quit) {}
   bool Update(const std::u16string& message, float fraction) override {
     log->push_back({title, message, mode, fraction});
-    return static_cast<int>(log->size()) == stopAt;
+    const bool stop = static_cast<int>(log->size()) == stopAt;
+    quitTaken = quitTaken || (stop && quit);
+    return stop;
   }
+  bool QuitRequested() const override { return quitTaken; }
   std::vector<Report>* log;
   std::u16string title;
   int mode;
   int stopAt;
+  bool quit;
+  bool quitTaken = false;
 };
 
 class Attached {
  public:
-  explicit Attached(std::vector<Report>* log, int stopAt = -1) {
-    AttachViewProgress([log, stopAt](const std::u16string& title, const std::u16string&, int mode) {
-      return std::make_unique<RecordingDisplay>(log, title, mode, stopAt);
+  explicit Attached(std::vector<Report>* log, int stopAt = -1, bool quit = false) {
+    AttachViewProgress([log, stopAt, quit](const std::u16string& title, const std::u16string&, int mode) {
+      return std::make_unique<RecordingDisplay>(log, title, mode, stopAt, quit);
     });
   }
   ~Attached() { AttachViewProgress(nullptr); }
@@ -76,4 +82,21 @@ TEST_F(ViewsFixture, StoppedSubFolderListingStillLoadsThePictures) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0].title, u"Loading directory");
   EXPECT_EQ(log[0].mode, 1);
+}
+
+// Escape cannot stop the pictures of a folder loading; a quit request ends
+// the walk at the report that takes it (the eighth picture).
+TEST_F(ViewsFixture, AQuitRequestEndsThePictureWalkAndEscapeDoesNot) {
+  for (int i = 0; i < 20; ++i) Jpeg("p" + std::to_string(100 + i) + ".jpg", 40 + i);
+  const struct {
+    bool quit;
+    size_t shown;
+  } cases[] = {{false, 20}, {true, 8}};
+  for (const auto& c : cases) {
+    Browser& browser = Start();
+    std::vector<Report> log;
+    Attached attached(&log, 1, c.quit);
+    browser.LoadDirectory(Folder() + u"/", false);
+    EXPECT_EQ(browser.images.size(), c.shown) << c.quit;
+  }
 }

@@ -1,0 +1,184 @@
+// Every step a key press can ask for, run on the main screen: either it
+// reaches the Browser operation it names, or it waits for that operation and
+// changes nothing. A new KeyAction without a row here fails the test.
+
+#include "FrameFixture.h"
+
+#include <functional>
+
+#include "images/Image.h"
+#include "runtime/CommandCode.h"
+#include "shell/KeyAction.h"
+
+namespace {
+
+enum class Reach {
+  Operation,  // the step runs its operation: `reached` tells
+  Waiting,    // the operation is not built yet: nothing changes
+  NotAStep,   // HandleKey never hands it to the Browser: nothing changes
+};
+
+using Arrange = std::function<void(Browser&)>;
+using Check = std::function<bool(Browser&)>;
+
+struct KeyStepRow {
+  KeyAction action;
+  Reach reach;
+  int number;
+  std::u16string text;
+  Arrange arrange;  // may be empty
+  Check reached;    // for Reach::Operation
+};
+
+KeyStepRow Reaches(KeyAction action, int number, const std::u16string& text, Arrange arrange, Check reached) {
+  return {action, Reach::Operation, number, text, std::move(arrange), std::move(reached)};
+}
+
+KeyStepRow Reaches(KeyAction action, Check reached) { return Reaches(action, 0, u"", nullptr, std::move(reached)); }
+
+KeyStepRow Waits(KeyAction action) { return {action, Reach::Waiting, 0, u"", nullptr, nullptr}; }
+
+KeyStepRow NotAStep(KeyAction action) { return {action, Reach::NotAStep, 0, u"", nullptr, nullptr}; }
+
+int QueuedCommands(int code) {
+  SDL_Event events[64];
+  const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_USEREVENT));
+  int found = 0;
+  for (int i = 0; i < count; ++i) found += code < 0 || events[i].user.code == code;
+  return found;
+}
+
+// What any step would change on the main screen.
+struct Observed {
+  std::u16string title, status, message, field;
+  int inputMode, viewMode, currentImage, redrawFlags, namedView, clipboardKind, commands, backViews;
+  std::vector<bool> selection;
+  std::vector<std::u16string> clipboard;
+  float zoom, cameraX, cameraY, viewerZoom, panX;
+
+  explicit Observed(const Browser& b)
+      : title(b.titleText.GetText()), status(b.statusText.GetText()), message(b.messageText.GetText()),
+        field(b.inputField.GetText()), inputMode(b.inputMode), viewMode(b.viewMode), currentImage(b.currentImage),
+        redrawFlags(b.redrawFlags), namedView(b.namedView), clipboardKind(b.clipboardKind),
+        commands(QueuedCommands(-1)), backViews(static_cast<int>(b.backStack.size())), clipboard(b.clipboard),
+        zoom(b.canvasZoom.target), cameraX(b.camera.targetX), cameraY(b.camera.targetY),
+        viewerZoom(b.viewerZoom.target), panX(b.viewerPan.targetX) {
+    for (const Image* image : b.images) selection.push_back(image->selected);
+  }
+  bool operator==(const Observed& o) const {
+    return title == o.title && status == o.status && message == o.message && field == o.field &&
+           inputMode == o.inputMode && viewMode == o.viewMode && currentImage == o.currentImage &&
+           redrawFlags == o.redrawFlags && namedView == o.namedView && clipboardKind == o.clipboardKind &&
+           commands == o.commands && backViews == o.backViews && selection == o.selection &&
+           clipboard == o.clipboard && zoom == o.zoom && cameraX == o.cameraX && cameraY == o.cameraY &&
+           viewerZoom == o.viewerZoom && panX == o.panX;
+  }
+};
+
+std::vector<bool> Selection(const Browser& b) {
+  std::vector<bool> flags;
+  for (const Image* image : b.images) flags.push_back(image->selected);
+  return flags;
+}
+
+}  // namespace
+
+TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
+  using A = KeyAction;
+  using Flags = std::vector<bool>;
+  const std::u16string pictures = folder.WideFile("");
+  const std::u16string folderPath = pictures.substr(0, pictures.size() - 1);
+  const std::vector<KeyStepRow> rows = {
+      Reaches(A::PushCommand, CommandNewView, u"", nullptr,
+              [](Browser&) { return QueuedCommands(CommandNewView) == 1; }),
+      NotAStep(A::Quit),
+      Reaches(A::OpenInput, InputFastSearch, u"sea", nullptr,
+              [](Browser& b) { return b.inputMode == InputFastSearch && b.inputField.GetText() == u"sea"; }),
+      Reaches(A::SelectAll, [](Browser& b) { return Selection(b) == Flags{1, 1, 1}; }),
+      Reaches(A::DeselectAll, [](Browser& b) { return Selection(b) == Flags{0, 0, 0}; }),
+      Reaches(A::InvertSelection, [](Browser& b) { return Selection(b) == Flags{0, 1, 1}; }),
+      Reaches(A::CopyPaths, [&](Browser& b) { return b.clipboard == std::vector<std::u16string>{pictures + u"a.jpg"}; }),
+      Waits(A::CopyTags),
+      Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
+              [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
+      Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.camera.targetX == -200; }),
+      Waits(A::Paste),
+      Waits(A::DeleteKey),
+      Waits(A::RemoveSelectedTags),
+      Reaches(A::RemoveSelectedImages, 0, u"",
+              [&](Browser& b) { b.AddResultImage(pictures + u"b.jpg", u"fast: sea")->selected = true; },
+              [](Browser& b) { return b.images.size() == 3; }),
+      Reaches(A::SelectByName, 0, u"b", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
+      Reaches(A::MoveCompletion, +1, u"", [](Browser& b) { b.inputField.SetCompletions({u"cat", u"cow"}); },
+              [](Browser& b) { return b.inputField.SelectedCompletion() == u"cat"; }),
+      Reaches(A::AcceptCompletion, 0, u"",
+              [](Browser& b) {
+                b.inputField.SetCompletions({u"cat", u"cow"});
+                b.inputField.MoveSelection(1);
+                b.pendingCompletionTime = 5;
+              },
+              [](Browser& b) { return b.pendingCompletionTime == -1; }),
+      Reaches(A::ScrollStep, +1, u"", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 0, 1}; }),
+      Reaches(A::WheelZoom, +1, u"", nullptr, [](Browser& b) { return b.canvasZoom.target > 1; }),
+      Reaches(A::PreviousImage, [](Browser& b) { return Selection(b) == Flags{0, 0, 1}; }),
+      Reaches(A::NextImage, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
+      Reaches(A::Navigate, -1, u"", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
+      Reaches(A::ResetViewerZoom, 0, u"",
+              [](Browser& b) {
+                b.viewerZoom.target = 3;
+                b.viewerPan.targetX = 5;
+              },
+              [](Browser& b) { return b.viewerZoom.target == 1 && b.viewerPan.targetX == 0; }),
+      Reaches(A::FitViewerZoom, 0, u"", [](Browser& b) { b.canvasZoom.target = 3; },
+              [](Browser& b) { return b.canvasZoom.target == 1; }),
+      Waits(A::FileListMoveHover),
+      Waits(A::TagCurrent),
+      Waits(A::TagSelected),
+      Waits(A::Search),
+      Reaches(A::RenameView, 0, u"Trip", nullptr,
+              [](Browser& b) { return b.titleText.GetText() == u"Trip" && b.namedView && b.images[0]->inView; }),
+      Waits(A::OpenViewByName),
+      Reaches(A::OpenLocation, 0, folderPath, [](Browser& b) { b.titleText.SetText(u"x", false); },
+              [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
+      Waits(A::FindTags),
+      Waits(A::RenameFiles),
+      Reaches(A::OpenSelected, [](Browser& b) { return b.viewMode == ViewViewer && b.currentImage == 0; }),
+      Waits(A::CloseFileList),
+      Reaches(A::Escape, 0, u"", [](Browser& b) { b.messageText.SetText(u"Hello", true); },
+              [](Browser& b) { return !b.MessageShown(); }),
+      NotAStep(A::EnterSteps),
+      NotAStep(A::EscapeSteps),
+      NotAStep(A::OpenFieldEmpty),
+      NotAStep(A::OpenFieldKeepText),
+      NotAStep(A::OpenFieldWithTitle),
+  };
+
+  for (int i = 0; i < static_cast<int>(KeyAction::Count); ++i) {
+    const KeyAction action = static_cast<KeyAction>(i);
+    std::vector<const KeyStepRow*> found;
+    for (const KeyStepRow& row : rows)
+      if (row.action == action) found.push_back(&row);
+    ASSERT_EQ(found.size(), 1u) << "KeyAction " << i << " needs exactly one row";
+    const KeyStepRow& row = *found[0];
+    SCOPED_TRACE(testing::Message() << "KeyAction " << i);
+
+    // A fresh main screen: a (selected), b to its right, c below it.
+    browser.reset();
+    browser = std::make_unique<Browser>(W, H);
+    ASSERT_FALSE(browser->Failed());
+    AddPicture("a.jpg", 60, 40, {200, 0, 0}, 200, 0)->selected = true;
+    AddPicture("b.jpg", 60, 40, {0, 200, 0}, 300, 0);
+    AddPicture("c.jpg", 60, 40, {0, 0, 200}, 200, 100);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    if (row.arrange) row.arrange(*browser);
+    browser->redrawFlags = 0;
+    const Observed before(*browser);
+
+    browser->RunKeyStep({action, row.number, row.text});
+    if (row.reach == Reach::Operation)
+      EXPECT_TRUE(row.reached(*browser)) << "the step did not reach its operation";
+    else
+      EXPECT_TRUE(Observed(*browser) == before) << "the step changed the main screen";
+  }
+}
