@@ -27,6 +27,12 @@ void Write(const char* event) {
 
 bool LoadTraceOn() { return std::getenv("LUMISTO_TRACE_LOAD") != nullptr; }
 
+void TraceFolderStart() {
+  if (!LoadTraceOn()) return;
+  Write("start");
+  g_stage = Stage::Idle;
+}
+
 void TraceFolderLoaded() {
   if (!LoadTraceOn()) return;
   Write("loaded");

@@ -55,6 +55,7 @@ void DropUncommitted(Browser& browser) {
 }  // namespace
 
 void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
+  TraceFolderStart();
   LeaveViewer();
   PushHistory(true);
   const std::u16string folder = ViewFolderOf(path);
