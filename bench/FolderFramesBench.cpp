@@ -74,7 +74,8 @@ GLuint Upload(const unsigned char* pixels) {
 }
 
 // The reference for `frames` frames: the entries loaded `chunk` a frame (the
-// rest in the last frame), each frame then drawing every thumbnail's quads.
+// rest in the last frame), each frame then drawing the quads of every
+// thumbnail, and a placeholder for each picture not loaded yet.
 void LoadAndDrawBare(ThumbnailCanvas& canvas, const std::vector<std::string>& entries, int frames, int chunk) {
   std::vector<unsigned char> pixels(kEntryTexture * kEntryTexture * 3);
   size_t next = 0;
@@ -86,7 +87,7 @@ void LoadAndDrawBare(ThumbnailCanvas& canvas, const std::vector<std::string>& en
       tile = std::make_unique<TextureTile>(tile->level, tile->x, tile->y, tile->width, tile->height, kEntryTexture,
                                            kEntryTexture, Upload(pixels.data()));
     }
-    canvas.DrawBare();
+    canvas.DrawBare(next);
   }
 }
 
@@ -113,7 +114,14 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   FramesUntilShown(browser, limit);  // cold: decodes and writes the cache
   std::vector<std::string> entries;
   for (const Image* picture : browser.images) entries.push_back(Utf16ToUtf8(Image::ThumbCachePath(picture->id)));
+  // The bare thumbnails lie where the view shows its pictures, at its zoom.
   ThumbnailCanvas bare(count, kWindowWidth, kWindowHeight, false);
+  bare.zoom = browser.canvasZoom.current;
+  for (int i = 0; i < count; ++i) {
+    const Image& picture = *browser.images[i];
+    bare.places[i] = {browser.camera.currentX + picture.drawPosition.x,
+                      browser.camera.currentY + picture.drawPosition.y};
+  }
   const int chunk = std::max(1, g_runtime.ImageLoadChunk);
   using Clock = std::chrono::steady_clock;
   double shownSeconds = 0, bareSeconds = 0;
