@@ -14,8 +14,8 @@
 //
 // BM_ZoomedView: a folder of 10,000 pictures zoomed so that about 100 show,
 // frames drawn until they show and then a few more, in which the trim runs.
-// Counters: shown (after those frames), baseline, max_memory_usage (the
-// setting) and the pictures drawn.
+// Counters: before_load, shown (after those frames), textures, baseline,
+// max_memory_usage (the setting) and the pictures drawn.
 //
 // The folders hold hard links to a few photograph-like pictures of 12
 // megapixels: few digests to read and cache entries to write, but every
@@ -120,6 +120,7 @@ int DrawFrame(Browser& browser) {
 ViewFigures MeasureView(int count, float zoom, int extraFrames) {
   ViewFigures figures;
   figures.pictures = count;
+  UseMmapForLargeAllocations();  // as the program does when it starts
   if (!StartSdlVideo()) {
     std::snprintf(figures.error, sizeof figures.error, "%s", SDL_GetError());
     return figures;
@@ -211,6 +212,7 @@ void BM_ZoomedView(benchmark::State& state) {
     if (!InChild(state, [count, zoom] { return MeasureView(count, zoom, 5); }, &figures)) return;
   state.counters["pictures"] = figures.pictures;
   state.counters["drawn"] = figures.drawn;
+  state.counters["before_load_MB"] = figures.beforeLoad;
   state.counters["shown_MB"] = figures.shown;
   state.counters["vm_rss_MB"] = figures.vmRss;
   state.counters["textures_MB"] = figures.textures;
