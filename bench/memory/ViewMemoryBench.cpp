@@ -189,35 +189,32 @@ bool InChild(benchmark::State& state, Measure measure, ViewFigures* figures) {
   return true;
 }
 
-void BM_ThumbnailsOnScreen(benchmark::State& state) {
+// The view of state.range(0) pictures measured in a child, zoomed in by
+// `zoom` from the fit; false when it could not be measured.
+bool MeasureInChild(benchmark::State& state, float zoom, ViewFigures* figures) {
   const int count = static_cast<int>(state.range(0));
-  ViewFigures figures;
   for (auto _ : state)
-    if (!InChild(state, [count] { return MeasureView(count, 1, 5); }, &figures)) return;
-  state.counters["pictures"] = figures.pictures;
-  state.counters["drawn"] = figures.drawn;
-  state.counters["before_load_MB"] = figures.beforeLoad;
-  state.counters["shown_MB"] = figures.shown;
-  state.counters["vm_rss_MB"] = figures.vmRss;
-  state.counters["textures_MB"] = figures.textures;
-  state.counters["baseline_MB"] = figures.baseline;
-  state.counters["target_MB"] = figures.baseline + 2 * figures.textures + 16;
+    if (!InChild(state, [count, zoom] { return MeasureView(count, zoom, 5); }, figures)) return false;
+  state.counters["pictures"] = figures->pictures;
+  state.counters["drawn"] = figures->drawn;
+  state.counters["before_load_MB"] = figures->beforeLoad;
+  state.counters["shown_MB"] = figures->shown;
+  state.counters["vm_rss_MB"] = figures->vmRss;
+  state.counters["textures_MB"] = figures->textures;
+  state.counters["baseline_MB"] = figures->baseline;
+  return true;
+}
+
+void BM_ThumbnailsOnScreen(benchmark::State& state) {
+  ViewFigures figures;
+  if (MeasureInChild(state, 1, &figures))
+    state.counters["target_MB"] = figures.baseline + 2 * figures.textures + 16;
 }
 
 void BM_ZoomedView(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const float zoom = std::sqrt(static_cast<float>(count) / 100);
   ViewFigures figures;
-  for (auto _ : state)
-    if (!InChild(state, [count, zoom] { return MeasureView(count, zoom, 5); }, &figures)) return;
-  state.counters["pictures"] = figures.pictures;
-  state.counters["drawn"] = figures.drawn;
-  state.counters["before_load_MB"] = figures.beforeLoad;
-  state.counters["shown_MB"] = figures.shown;
-  state.counters["vm_rss_MB"] = figures.vmRss;
-  state.counters["textures_MB"] = figures.textures;
-  state.counters["baseline_MB"] = figures.baseline;
-  state.counters["max_memory_usage_MB"] = g_settings.GetInt(MaxMemoryUsage);
+  if (MeasureInChild(state, std::sqrt(static_cast<float>(state.range(0)) / 100), &figures))
+    state.counters["max_memory_usage_MB"] = g_settings.GetInt(MaxMemoryUsage);
 }
 
 const bool registered = [] {
