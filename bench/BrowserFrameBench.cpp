@@ -56,11 +56,13 @@ void BM_BrowserFrame(benchmark::State& state) {
   g_runtime = saved;
 }
 
+// A fixed count of frames, so that both sides of each pair drew as many.
 const bool registered = [] {
   if (!std::getenv("DISPLAY") || !std::getenv("LUMISTO_TEST_WORK")) return false;
   benchmark::RegisterBenchmark("BM_BrowserFrame", BM_BrowserFrame)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
+      ->Iterations(30)
       ->Arg(BenchSize(2000, 50));
   return true;
 }();

@@ -1,25 +1,34 @@
 // The frames a folder view takes until every thumbnail shows, once its
 // thumbnails are in the cache: the folder is opened, every picture loaded
 // (which writes the cache), then the folder is opened again and frames are
-// drawn until every picture has its textures. The counters give the frames
-// counted, the frames that ImageLoadChunk pictures a frame would take, the
-// time of those frames, and the bare loop drawing the same number of frames
-// of the same quads, measured in the same run.
+// drawn until every picture has its textures. Beside it, in the same run, the
+// reference does the same work bare for the same number of frames: each frame
+// reads, decodes (libjpeg-turbo) and uploads as many of the same cache
+// entries as the program loads in a frame (ImageLoadChunk), then draws the
+// quads of the thumbnails. The counters give the frames counted, the frames
+// that ImageLoadChunk pictures a frame would take, both times and their ratio.
 //
 // LUMISTO_BENCH_SIZE=full: 1,000 pictures; otherwise 24. Needs an X display,
 // and runs only with the test folders of tests/isolated.sh, since the main
 // screen opens the library and settings of HOME.
 
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "LibjpegReference.h"
 #include "LibraryBenchSupport.h"
 #include "ThumbnailCanvas.h"
 #include "images/Image.h"
+#include "images/TextureTile.h"
+#include "platform/FileSystem.h"
+#include "platform/PathText.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
@@ -30,6 +39,10 @@
 namespace {
 
 constexpr int kWindowWidth = 1024, kWindowHeight = 1024;
+// The pictures are 351 to 400 pixels wide and 281 to 300 high: their cache
+// entries, decoded at a half, are 176 to 200 by 141 to 150, and the program
+// lays each out in one 256 × 256 texture.
+constexpr int kEntryTexture = 256;
 
 bool AllShown(const Browser& browser) {
   return std::all_of(browser.images.begin(), browser.images.end(),
@@ -46,6 +59,38 @@ int FramesUntilShown(Browser& browser, int limit) {
   return frames;
 }
 
+// A texture as the program makes a thumbnail's (three bits of red and green,
+// two of blue; no mipmaps at the default quality).
+GLuint Upload(const unsigned char* pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R3_G3_B2, kEntryTexture, kEntryTexture, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+
+// The reference for `frames` frames: the entries loaded `chunk` a frame (the
+// rest in the last frame), each frame then drawing the quads of every
+// thumbnail, and a placeholder for each picture not loaded yet.
+void LoadAndDrawBare(ThumbnailCanvas& canvas, const std::vector<std::string>& entries, int frames, int chunk) {
+  std::vector<unsigned char> pixels(kEntryTexture * kEntryTexture * 3);
+  size_t next = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    const size_t end = frame + 1 == frames ? entries.size() : std::min(entries.size(), next + chunk);
+    for (; next < end; ++next) {
+      DecodeWithLibjpeg(entries[next], pixels.data(), kEntryTexture);
+      std::unique_ptr<TextureTile>& tile = canvas.pictures[next]->tiles[0];
+      tile = std::make_unique<TextureTile>(tile->level, tile->x, tile->y, tile->width, tile->height, kEntryTexture,
+                                           kEntryTexture, Upload(pixels.data()));
+    }
+    canvas.DrawBare(next);
+  }
+}
+
 void BM_WarmFolderFrames(benchmark::State& state) {
   if (!StartSdlVideo()) {
     state.SkipWithError(SDL_GetError());
@@ -53,9 +98,8 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   }
   const int count = static_cast<int>(state.range(0));
   BenchFolder pictures;
-  JpegFixture fixture(400, 300, 3);
   for (int i = 0; i < count; ++i) {
-    fixture.color = {static_cast<unsigned char>(i), static_cast<unsigned char>(i >> 8), 90};
+    const JpegFixture fixture(400 - i % 50, 300 - i / 50 % 20, 3);
     WriteJpeg(pictures.File("picture" + std::to_string(i) + ".jpg"), fixture);
   }
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
@@ -68,7 +112,17 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   const int limit = 20 * count + 100;
   browser.LoadDirectory(folder, false);
   FramesUntilShown(browser, limit);  // cold: decodes and writes the cache
+  std::vector<std::string> entries;
+  for (const Image* picture : browser.images) entries.push_back(Utf16ToUtf8(Image::ThumbCachePath(picture->id)));
+  // The bare thumbnails lie where the view shows its pictures, at its zoom.
   ThumbnailCanvas bare(count, kWindowWidth, kWindowHeight, false);
+  bare.zoom = browser.canvasZoom.current;
+  for (int i = 0; i < count; ++i) {
+    const Image& picture = *browser.images[i];
+    bare.places[i] = {browser.camera.currentX + picture.drawPosition.x,
+                      browser.camera.currentY + picture.drawPosition.y};
+  }
+  const int chunk = std::max(1, g_runtime.ImageLoadChunk);
   using Clock = std::chrono::steady_clock;
   double shownSeconds = 0, bareSeconds = 0;
   int frames = 0;
@@ -78,7 +132,7 @@ void BM_WarmFolderFrames(benchmark::State& state) {
     frames = FramesUntilShown(browser, limit);
     const double a = std::chrono::duration<double>(Clock::now() - start).count();
     const auto bareStart = Clock::now();
-    for (int i = 0; i < frames; ++i) bare.DrawBare();
+    LoadAndDrawBare(bare, entries, frames, chunk);
     const double b = std::chrono::duration<double>(Clock::now() - bareStart).count();
     state.SetIterationTime(a);
     shownSeconds += a;
@@ -86,7 +140,6 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   }
   if (!AllShown(browser)) state.SkipWithError("some thumbnails never showed");
   const double rounds = static_cast<double>(state.iterations());
-  const int chunk = std::max(1, g_runtime.ImageLoadChunk);
   state.counters["frames"] = frames;
   state.counters["chunk_frames"] = (count + chunk - 1) / chunk;
   state.counters["shown_ms"] = shownSeconds / rounds * 1e3;
@@ -94,12 +147,14 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   state.counters["ratio"] = shownSeconds / bareSeconds;
 }
 
+// A fixed count of rounds, so that both sides of each pair ran as often and
+// the pairs mean something on a shared machine.
 const bool registered = [] {
   if (!std::getenv("DISPLAY") || !std::getenv("LUMISTO_TEST_WORK")) return false;
   benchmark::RegisterBenchmark("BM_WarmFolderFrames", BM_WarmFolderFrames)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
-      ->Iterations(3)
+      ->Iterations(20)
       ->Arg(BenchSize(1000, 24));
   return true;
 }();

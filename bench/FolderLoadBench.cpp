@@ -1,9 +1,11 @@
 // Opening a folder of pictures the library has never seen (every file read
 // whole for its digest, its rows made, the view built, placed and marked),
-// paired in the same run with `md5sum` over the very same files, A B A B.
-// The figure to compare is the counter "ratio": the folder load's
-// throughput over md5sum's, in wall-clock time. Needs a display (the main
-// screen opens its window); without one it is not registered.
+// paired in the same run with `md5sum` over the very same files, A B A B, in
+// as many processes at once as the load reads files on (each process takes
+// an equal share of the files). The figure to compare is the counter
+// "ratio": the folder load's throughput over md5sum's, in wall-clock time.
+// Needs a display (the main screen opens its window); without one it is not
+// registered.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 
 #include "LibraryBenchSupport.h"
 #include "database/DBInterface.h"
+#include "database/DigestPrefetch.h"
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
@@ -30,16 +33,26 @@ namespace {
 int FileCount() { return BenchSize(1000, 24); }
 int FileBytes() { return BenchSize(1 << 20, 64 << 10); }
 
-// Picture-like files, each with its own digest, alone in their folder.
+// Picture-like files, each with its own digest, alone in their folder, and
+// the command that runs the md5sum processes over them.
 struct PictureFolder {
   PictureFolder() {
-    for (const std::string& path : WritePictureLikeFiles(pictures, "beach_", ".jpg", FileCount(), FileBytes()))
-      md5sum += " '" + path + "'";
+    const std::vector<std::string> paths =
+        WritePictureLikeFiles(pictures, "beach_", ".jpg", FileCount(), FileBytes());
+    readers = DigestPrefetch::ThreadsFor(paths.size());
+    for (size_t process = 0; process < readers; ++process) {
+      md5sum += "md5sum --";
+      for (size_t i = process * paths.size() / readers; i < (process + 1) * paths.size() / readers; ++i)
+        md5sum += " '" + paths[i] + "'";
+      md5sum += " & ";
+    }
+    md5sum += "wait";
   }
 
   BenchFolder pictures;
   BenchFolder libraries;
-  std::string md5sum = "md5sum --";
+  size_t readers;
+  std::string md5sum;
 };
 
 double Seconds(void (*work)(const PictureFolder&), const PictureFolder& folder) {
@@ -54,6 +67,7 @@ void RunMd5sum(const PictureFolder& folder) {
   char line[4096];
   int lines = 0;
   while (std::fgets(line, sizeof line, pipe)) ++lines;
+  // A process that fails prints no line for the files it could not read.
   if (pclose(pipe) != 0 || lines != FileCount()) throw std::runtime_error("md5sum failed");
 }
 
@@ -103,6 +117,7 @@ void BM_LoadNewFolder(benchmark::State& state) {
   state.counters["load_MBps"] = bytes / load / 1e6;
   state.counters["md5sum_MBps"] = bytes / md5 / 1e6;
   state.counters["ratio"] = md5 / load;
+  state.counters["md5sum_processes"] = static_cast<double>(folder.readers);
   // Opening the folder again, every picture now known: no file is read.
   state.counters["reopen_ms"] = Seconds(LoadFolder, folder) * 1e3;
   FreshStart(browser, folder, round);

@@ -34,7 +34,8 @@ void BM_ThumbnailFrame(benchmark::State& state) {
 }
 
 // Registered only where a display exists, so that a run without one skips
-// these frames instead of failing.
+// these frames instead of failing; a fixed count of frames, so that both
+// sides of each pair drew as many.
 const bool registered = [] {
   if (!std::getenv("DISPLAY")) return false;
   const char* size = std::getenv("LUMISTO_BENCH_SIZE");
@@ -42,7 +43,8 @@ const bool registered = [] {
   benchmark::internal::Benchmark* bench =
       benchmark::RegisterBenchmark("BM_ThumbnailFrame", BM_ThumbnailFrame)
           ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(30);
   if (full)
     bench->Arg(500)->Arg(2000);
   else

@@ -12,10 +12,12 @@
 // decoded whole whatever the box; the thumbnail box also makes its textures
 // compact).
 //
-// Thumbnails per second: a folder of JPEGs loaded for 100×100 thumbnails
-// from the picture files (empty cache: each load also writes the entry) and
-// again from their cache entries, beside a plain libjpeg-turbo decode at an
-// eighth of every file; the pairs run A B A B.
+// Thumbnails per second: a folder of JPEGs opened new (digests, library rows,
+// then every 100×100 thumbnail decoded from its file and its cache entry
+// written) beside the floor of that work (each file hashed on as many
+// threads, and decoded at an eighth); then loaded again from their cache
+// entries, beside a plain libjpeg-turbo decode of those entries. The pairs
+// run A B A B.
 //
 // LUMISTO_BENCH_SIZE=full: 12-megapixel pictures (4000×3000) and 200 files;
 // otherwise small smoke sizes.
@@ -27,12 +29,16 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "FloorReference.h"
 #include "LibjpegReference.h"
 #include "LibraryBenchSupport.h"
 #include "database/DBInterface.h"
+#include "database/DigestPrefetch.h"
+#include "database/Transaction.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "platform/FileSystem.h"
@@ -180,21 +186,39 @@ class ThumbnailFolder {
       const std::string path = Setup().folder.File("thumb_" + std::to_string(i) + ".jpg");
       WriteJpeg(path, JpegFixture(Width() - i, Height(), 3));
       paths_.push_back(path);
-      const std::u16string wide = Utf8ToUtf16(path);
-      images_.push_back(std::make_unique<Image>(wide, GetFileModifiedTime(wide), false, false, false, u""));
+      widePaths_.push_back(Utf8ToUtf16(path));
     }
   }
   const std::vector<std::string>& Paths() const { return paths_; }
-  std::vector<std::unique_ptr<Image>>& Images() { return images_; }
+  const std::vector<std::u16string>& WidePaths() const { return widePaths_; }
 
   void ClearCache() {
     for (const std::string& name : ListFolder(Setup().folder.File("cache"), "*"))
       DeleteRegularFile(Setup().folder.File("cache/" + name));
   }
 
+  // The pictures of the shared library, their cache entries written the
+  // first time they are asked for.
+  std::vector<std::unique_ptr<Image>>& WarmImages() {
+    if (warmImages_.empty()) {
+      for (const std::u16string& path : widePaths_) {
+        warmImages_.push_back(std::make_unique<Image>(path, GetFileModifiedTime(path), false, false, false, u""));
+        LoadWhole(*warmImages_.back());
+      }
+    }
+    return warmImages_;
+  }
+
+  static void LoadWhole(Image& image) {
+    image.LoadImageData(g_runtime.ThumbSize, g_runtime.ThumbSize, true);
+    while (image.LoadStep()) {
+    }
+  }
+
  private:
   std::vector<std::string> paths_;
-  std::vector<std::unique_ptr<Image>> images_;
+  std::vector<std::u16string> widePaths_;
+  std::vector<std::unique_ptr<Image>> warmImages_;
 };
 
 ThumbnailFolder& Thumbnails() {
@@ -202,60 +226,103 @@ ThumbnailFolder& Thumbnails() {
   return folder;
 }
 
-void LoadThumbnails(benchmark::State& state, bool warm) {
+// What opening the folder pays for pictures the library has never seen, as
+// the folder load does it: their digests read ahead on the reader threads
+// while the pictures are filed in one transaction, then every thumbnail
+// decoded and its cache entry written. Each round starts with an empty
+// library of its own and an empty cache.
+void BM_ThumbnailsCold(benchmark::State& state) {
   if (!Setup().Ready()) {
     state.SkipWithError("no GL window (DISPLAY)");
     return;
   }
   ThumbnailFolder& folder = Thumbnails();
   g_runtime.UseThumbCache = 1;
-  if (warm) {
-    for (std::unique_ptr<Image>& image : folder.Images()) {
-      image->Unload();
-      image->LoadImageData(g_runtime.ThumbSize, g_runtime.ThumbSize, true);
-      while (image->LoadStep()) {
-      }
-    }
-  }
+  std::vector<std::unique_ptr<Image>> images;
+  int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!warm) folder.ClearCache();
-    for (std::unique_ptr<Image>& image : folder.Images()) image->Unload();
+    images.clear();
+    folder.ClearCache();
+    TheDB.OpenFile(Utf8ToUtf16(Setup().folder.File("cold" + std::to_string(round++) + ".db")));
     state.ResumeTiming();
-    for (std::unique_ptr<Image>& image : folder.Images()) {
-      image->LoadImageData(g_runtime.ThumbSize, g_runtime.ThumbSize, true);
-      while (image->LoadStep()) {
-      }
+    {
+      Transaction transaction(TheDB);
+      DigestPrefetch prefetch(folder.WidePaths());
+      for (const std::u16string& path : folder.WidePaths())
+        images.push_back(std::make_unique<Image>(path, GetFileModifiedTime(path), false, false, false, u""));
+      transaction.Commit();
     }
+    for (std::unique_ptr<Image>& image : images) ThumbnailFolder::LoadWhole(*image);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(folder.Images().size()));
+  images.clear();
+  TheDB.OpenFile(Utf8ToUtf16(Setup().folder.File("library.db")));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(folder.Paths().size()));
 }
 
-void BM_ThumbnailsCold(benchmark::State& state) { LoadThumbnails(state, false); }
-void BM_ThumbnailsWarm(benchmark::State& state) { LoadThumbnails(state, true); }
-
-// The reference: libjpeg-turbo decoding every file at an eighth, rows thrown
-// away.
-void BM_LibjpegEighthScaleLoop(benchmark::State& state) {
+// Its reference: the same files read and hashed on as many threads, while
+// one thread decodes each at an eighth.
+void BM_DigestAndEighthScaleFloor(benchmark::State& state) {
   const std::vector<std::string>& paths = Thumbnails().Paths();
+  const unsigned readers = static_cast<unsigned>(DigestPrefetch::ThreadsFor(paths.size()));
   for (auto _ : state) {
+    std::thread hashing(
+        [&] { ForEachOnThreads(paths.size(), readers, [&](size_t i) { Md5WithMbedTls(ReadWholeFile(paths[i])); }); });
     for (const std::string& path : paths) DecodeWithLibjpeg(path, 8);
+    hashing.join();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paths.size()));
 }
 
-// A B A B: the loader and its reference alternate, so that a machine that
+// Every thumbnail loaded again from its cache entry.
+void BM_ThumbnailsWarm(benchmark::State& state) {
+  if (!Setup().Ready()) {
+    state.SkipWithError("no GL window (DISPLAY)");
+    return;
+  }
+  g_runtime.UseThumbCache = 1;
+  std::vector<std::unique_ptr<Image>>& images = Thumbnails().WarmImages();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::unique_ptr<Image>& image : images) image->Unload();
+    state.ResumeTiming();
+    for (std::unique_ptr<Image>& image : images) ThumbnailFolder::LoadWhole(*image);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(images.size()));
+}
+
+// Its reference: libjpeg-turbo decoding the same cache entries, rows thrown
+// away.
+void BM_LibjpegCacheEntryLoop(benchmark::State& state) {
+  if (!Setup().Ready()) {
+    state.SkipWithError("no GL window (DISPLAY)");
+    return;
+  }
+  std::vector<std::string> entries;
+  for (std::unique_ptr<Image>& image : Thumbnails().WarmImages())
+    entries.push_back(Utf16ToUtf8(Image::ThumbCachePath(image->GetId())));
+  for (auto _ : state) {
+    for (const std::string& entry : entries) DecodeWithLibjpeg(entry, 1);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(entries.size()));
+}
+
+// A B A B: each load and its reference alternate, so that a machine that
 // slows down during the run slows both.
 const bool kRegistered = [] {
-  const std::pair<const char*, void (*)(benchmark::State&)> loads[] = {{"BM_ThumbnailsCold", BM_ThumbnailsCold},
-                                                                        {"BM_ThumbnailsWarm", BM_ThumbnailsWarm}};
-  for (const auto& [name, load] : loads) {
+  struct Pair {
+    const char* name;
+    void (*load)(benchmark::State&);
+    const char* referenceName;
+    void (*reference)(benchmark::State&);
+  };
+  const Pair pairs[] = {{"BM_ThumbnailsCold", BM_ThumbnailsCold, "BM_DigestAndEighthScaleFloor", BM_DigestAndEighthScaleFloor},
+                        {"BM_ThumbnailsWarm", BM_ThumbnailsWarm, "BM_LibjpegCacheEntryLoop", BM_LibjpegCacheEntryLoop}};
+  for (const Pair& pair : pairs) {
     for (int round = 1; round <= 2; ++round) {
       const std::string suffix = "/round:" + std::to_string(round);
-      benchmark::RegisterBenchmark((name + suffix).c_str(), load)->UseRealTime()->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("BM_LibjpegEighthScaleLoop" + suffix).c_str(), BM_LibjpegEighthScaleLoop)
-          ->UseRealTime()
-          ->Unit(benchmark::kMillisecond);
+      for (auto [name, function] : {std::make_pair(pair.name, pair.load), std::make_pair(pair.referenceName, pair.reference)})
+        benchmark::RegisterBenchmark((name + suffix).c_str(), function)->UseRealTime()->Unit(benchmark::kMillisecond);
     }
   }
   return true;

@@ -33,6 +33,30 @@ void Quad(const TextureTile& tile, const float* s, const float* t) {
   glEnd();
 }
 
+// The grey square of a picture without textures, then its tag marker in the
+// square's corner.
+void DrawPlaceholder(float marker) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_TEXTURE_1D);
+  glDisable(GL_TEXTURE_2D);
+  const float corners[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+  const float alphas[4] = {0.25f, 0.3f, 0.1f, 0.05f};
+  glBegin(GL_QUADS);
+  for (int i = 0; i < 4; ++i) {
+    glColor4f(0.5f, 0.5f, 0.5f, alphas[i]);
+    glVertex2f(corners[i][0], corners[i][1]);
+  }
+  glEnd();
+  glTranslatef(50 - marker, 50 - marker, 0);
+  glEnable(GL_TEXTURE_2D);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, 0.8f);
+  glBindTexture(GL_TEXTURE_2D, IconTextures[kUntaggedIcon]);
+  const float ms[4] = {0, 1, 1, 0}, mt[4] = {0, 0, 1, 1};
+  Quad(TextureTile(1, 0, 0, marker, marker, TileImage), ms, mt);
+}
+
 }  // namespace
 
 ThumbnailCanvas::ThumbnailCanvas(int count, int windowWidth, int windowHeight, bool ownTextures)
@@ -87,13 +111,18 @@ void ThumbnailCanvas::DrawWithImageDraw() {
 }
 
 // What Image::Draw amounts to for these pictures, written straight out.
-void ThumbnailCanvas::DrawBare() const {
+void ThumbnailCanvas::DrawBare(size_t withTextures) const {
   BeginFrame();
   const float scale = 1.0f, marker = std::fmin(16 / zoom, 100.0f / 3);
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Image& image = *pictures[i];
     glPushMatrix();
     glTranslatef(places[i].first, places[i].second, 0);
+    if (i >= withTextures) {
+      DrawPlaceholder(marker);
+      glPopMatrix();
+      continue;
+    }
     glPushMatrix();
     glScalef(scale, scale, scale);
     glTranslatef(-50, -37, 0);

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,8 +28,10 @@ struct ThumbnailCanvas {
 
   // Every picture through Image::Draw, in a fresh GL state.
   void DrawWithImageDraw();
-  // What Image::Draw amounts to for these pictures, written straight out.
-  void DrawBare() const;
+  // What Image::Draw amounts to for these pictures, written straight out;
+  // the pictures from `withTextures` on as Image::Draw draws a picture that
+  // has none yet (its placeholder and tag marker).
+  void DrawBare(size_t withTextures = SIZE_MAX) const;
 
   std::vector<std::unique_ptr<Image>> pictures;
   std::vector<std::pair<float, float>> places;  // canvas points, centred on 0

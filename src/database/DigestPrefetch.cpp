@@ -23,9 +23,12 @@ DigestPrefetch::DigestPrefetch(const std::vector<std::u16string>& paths) {
     slots_.push_back(std::move(slot));
   }
   g_active = this;
-  const size_t threads =
-      std::min<size_t>({kMaxThreads, std::max(2u, std::thread::hardware_concurrency()), slots_.size()});
+  const size_t threads = ThreadsFor(slots_.size());
   for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+size_t DigestPrefetch::ThreadsFor(size_t files) {
+  return std::min<size_t>({kMaxThreads, std::max(2u, std::thread::hardware_concurrency()), files});
 }
 
 DigestPrefetch::~DigestPrefetch() {

@@ -27,6 +27,8 @@ class DigestPrefetch {
 
   // The prefetch that GetMD5 consults; nullptr when none lives.
   static DigestPrefetch* Active();
+  // The threads a batch of that many files is read on.
+  static size_t ThreadsFor(size_t files);
 
  private:
   enum class State { Pending, Ready, Failed };

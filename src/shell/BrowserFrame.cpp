@@ -7,6 +7,7 @@
 #include "canvas/Relaxation.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "runtime/LoadTrace.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
@@ -239,6 +240,18 @@ void StepMotion(Browser& browser) {
   if (moving) browser.redrawFlags |= RedrawFrame;
 }
 
+// For the load trace: the pictures this frame drew with their textures, and
+// those of them loaded whole.
+void TraceDrawnPictures(const Browser& browser, const Frame& frame) {
+  int drawn = 0, complete = 0;
+  for (const Image* picture : browser.images) {
+    if (!picture->hasTextures || picture->lastDrawn < frame.start) continue;
+    ++drawn;
+    if (!picture->loading) ++complete;
+  }
+  TraceFrameDrawn(drawn, complete, static_cast<int>(browser.images.size()));
+}
+
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
@@ -275,6 +288,7 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   DrawEdgeArrows(*this);
   glFinish();
   if (present) SDL_GL_SwapBuffers();
+  if (LoadTraceOn()) TraceDrawnPictures(*this, frame);
 
   // Pictures drawn in this frame are newer than the last frame's end and stay.
   TrimAllTextures();

@@ -9,6 +9,7 @@
 #include "database/Transaction.h"
 #include "images/Image.h"
 #include "platform/PathText.h"
+#include "runtime/LoadTrace.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
@@ -54,6 +55,7 @@ void DropUncommitted(Browser& browser) {
 }  // namespace
 
 void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
+  TraceFolderStart();
   LeaveViewer();
   PushHistory(true);
   const std::u16string folder = ViewFolderOf(path);
@@ -79,6 +81,7 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
   }
   ZoomToFit(false, false);
   UpdateTagMarkers();
+  TraceFolderLoaded();
 }
 
 // A picture that cannot be read is left out of the view; the others load.
