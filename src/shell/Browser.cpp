@@ -114,12 +114,3 @@ Browser::~Browser() {
   DiscardViews();
   if (texturesMade_) DeleteSharedTextures();
 }
-
-bool Browser::MessageShown() const { return messageText.Valid() && !messageText.GetText().empty(); }
-
-void Browser::Escape() {
-  if (MessageShown()) {
-    messageText.Clear();
-    redrawFlags |= RedrawFrame;
-  }
-}

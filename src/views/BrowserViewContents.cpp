@@ -4,7 +4,6 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
-#include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/FileQueries.h"
@@ -93,35 +92,4 @@ int Browser::RemoveSelectedImages() {
       ++i;
   }
   return static_cast<int>(images.size());
-}
-
-void Browser::LeaveViewer() {
-  hoverImage = -1;
-  hoverHoldTime = -1;
-  if (viewMode == ViewViewer) {
-    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
-      Image* shown = images[currentImage];
-      if (g_runtime.KeepAccurateLogs) {
-        try {
-          TheDB.EndSession(shown->GetId());
-        } catch (const CWarningExp&) {
-        }
-      }
-      int selectedCount = 0;
-      for (Image* image : images) selectedCount += image->selected;
-      if (selectedCount <= 1) {
-        for (Image* image : images) image->selected = false;
-        shown->selected = true;
-      }
-    }
-    previousImage = nextImage = -1;
-  }
-  // The strip goes with the viewer: it holds pictures of a view that may not
-  // last until the viewer opens again.
-  filmStrip.reset();
-  SDL_WM_SetCaption("Lumisto", nullptr);
-  redrawFlags |= RedrawFrame;
-  viewMode = ViewCanvas;
-  loadThumbnails = true;
-  BuildMenu(true);
 }

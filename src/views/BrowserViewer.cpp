@@ -8,8 +8,10 @@
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
+#include "util/Exceptions.h"
 #include "util/TextConversion.h"
 #include "views/ViewerSteps.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ bool ProbeSize(Image& picture) {
     return false;
   }
 }
-
 
 }  // namespace
 
@@ -97,4 +98,35 @@ void Browser::OpenImage(int index) {
     }
   }
   SetStatus(u"", true);
+}
+
+void Browser::LeaveViewer() {
+  hoverImage = -1;
+  hoverHoldTime = -1;
+  if (viewMode == ViewViewer) {
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
+      Image* shown = images[currentImage];
+      if (g_runtime.KeepAccurateLogs) {
+        try {
+          TheDB.EndSession(shown->GetId());
+        } catch (const CWarningExp&) {
+        }
+      }
+      int selectedCount = 0;
+      for (Image* image : images) selectedCount += image->selected;
+      if (selectedCount <= 1) {
+        for (Image* image : images) image->selected = false;
+        shown->selected = true;
+      }
+    }
+    previousImage = nextImage = -1;
+  }
+  // The strip goes with the viewer: it holds pictures of a view that may not
+  // last until the viewer opens again.
+  filmStrip.reset();
+  SDL_WM_SetCaption("Lumisto", nullptr);
+  redrawFlags |= RedrawFrame;
+  viewMode = ViewCanvas;
+  loadThumbnails = true;
+  BuildMenu(true);
 }
