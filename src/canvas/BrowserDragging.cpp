@@ -13,11 +13,11 @@ bool Browser::Drag(float dx, float dy, bool pan) {
     filmStrip->Drag(dx, dy);
     return false;
   }
-  if (dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
+  if (canvas.dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
     return false;
   float fittedWidth = 0, fittedHeight = 0;
-  images[currentImage]->FitScale(&fittedWidth, &fittedHeight, screenWidth * viewerZoom.target,
-                                 screenHeight * viewerZoom.target);
+  images[currentImage]->FitScale(&fittedWidth, &fittedHeight, screenWidth * canvas.viewerZoom.target,
+                                 screenHeight * canvas.viewerZoom.target);
   PanViewer(view, dx, dy, fittedWidth, fittedHeight);
   return true;
 }

@@ -17,5 +17,5 @@ void Browser::BuildFilmStrip() {
     if (!picture->isFolder && (!selectedOnly || picture->selected)) filmStrip->AddItem(i, picture);
   }
   filmStrip->Select(currentImage);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }

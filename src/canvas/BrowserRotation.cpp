@@ -10,5 +10,5 @@ void Browser::RotateImages(int degrees) {
     for (Image* picture : images)
       if (picture->selected && !picture->isFolder) picture->RotateBy(static_cast<float>(degrees));
   }
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }

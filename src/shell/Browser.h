@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/CanvasState.h"
 #include "database/TagCount.h"
 #include "images/TextureList.h"
 #include "shell/InputMode.h"
@@ -18,7 +19,6 @@
 #include "views/ViewSnapshot.h"
 #include "widgets/InputField.h"
 #include "widgets/MainMenu.h"
-#include "widgets/SmoothPoint.h"
 #include "widgets/SmoothValue.h"
 #include "widgets/Table.h"
 #include "widgets/Text.h"
@@ -27,7 +27,6 @@
 
 class FilmStrip;
 class Image;
-class Lasso;
 class ListView;
 struct KeyStep;
 struct CanvasView;
@@ -132,8 +131,9 @@ class Browser {
   void OpenSelected();
 
   // canvas/BrowserCanvas.cpp
-  // The canvas operations' view of this object; made afresh for each call,
-  // since it holds references to the members below.
+  // The canvas operations' view of this object: the pictures and the canvas
+  // state by reference, the screen's size and modes as they are now, so it
+  // is made afresh for each call.
   CanvasView Canvas();
 
   // Canvas and viewer operations over the camera, zooms and selection; screen
@@ -254,14 +254,15 @@ class Browser {
   int screenHeight = 0;
   TextPanel titleText;
   TextPanel statusText;
-  int hoverImage = -1;
-  int redrawFlags = 0;
+  // What the canvas operations change, in canvas/CanvasState.h: hoverImage,
+  // redrawFlags, layoutChanged, viewerZoom, canvasZoom, camera, viewerPan,
+  // hoverHoldTime, dragMode, lasso and selectionSnapshot.
+  CanvasState canvas;
   int listFocus = 0;
   TextPanel messageText;
   Text hoverTitle;
   Table hoverTable{0};
   bool fitPending = false;
-  bool layoutChanged = false;
   int previousImage = -1;
   int nextImage = -1;
   ClipboardKind clipboardKind = ClipboardFilePaths;
@@ -270,21 +271,11 @@ class Browser {
   bool lockPositions = false;
   std::vector<ViewSnapshot> backStack;
   std::vector<ViewSnapshot> forwardStack;
-  // The canvas camera (minus the canvas point at the screen centre), the
-  // canvas and viewer zoom, the viewer's pan.
-  SmoothValue viewerZoom{0.15f, 1, 1};
-  SmoothValue canvasZoom{0.15f, 1, 1};
-  SmoothPoint camera{0.5f};
-  SmoothPoint viewerPan{0.5f};
   SmoothValue viewerFade{0.15f, 0, 0, 0, 1};
-  int hoverHoldTime = -1;
   SmoothValue hoverFade{0.5f, 0, 0, 0, 1};
   MainMenu mainMenu{0, 0, 0, 0};
   Uint32 filmStripOpenTime = 0;
   Uint32 blinkStart = 0;
-  int dragMode = 0;
-  // The lasso being drawn.
-  std::unique_ptr<Lasso> lasso;
   bool loadThumbnails = true;
   Uint32 lastFrameTime = 0;
   std::unique_ptr<TextBox> dragTooltip;
@@ -305,7 +296,6 @@ class Browser {
   int scrollDragStartRow = 0;
   std::vector<TagCount> tagStatistics;
   bool edgeHot[2] = {false, false};
-  std::vector<bool> selectionSnapshot;
   // Set for the whole run when the program started on 24 or 25 December.
   bool snowing = false;
 

@@ -4,6 +4,6 @@
 void Browser::Escape() {
   if (MessageShown()) {
     messageText.Clear();
-    redrawFlags |= RedrawFrame;
+    canvas.redrawFlags |= RedrawFrame;
   }
 }

@@ -26,7 +26,7 @@ static void OpenFirstView(Browser& browser, const FirstView& first) {
 }
 
 static void RunBrowser(Browser& browser, const FirstView& first) {
-  SetMainBrowser(&browser.redrawFlags);
+  SetMainBrowser(&browser.canvas.redrawFlags);
   OpenFirstView(browser, first);
   EventLoop(browser).Run();
   try {

@@ -15,7 +15,7 @@ namespace {
 // view is touched.
 Image* Append(Browser& browser, std::unique_ptr<Image> image) {
   browser.images.push_back(image.release());
-  browser.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
+  browser.canvas.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
   return browser.images.back();
 }
 
@@ -61,8 +61,8 @@ void Browser::RemoveImage(int index) {
 void Browser::DropImage(int index) {
   Image* picture = images[index];
   images.erase(images.begin() + index);
-  if (index < static_cast<int>(selectionSnapshot.size()))
-    selectionSnapshot.erase(selectionSnapshot.begin() + index);
+  if (index < static_cast<int>(canvas.selectionSnapshot.size()))
+    canvas.selectionSnapshot.erase(canvas.selectionSnapshot.begin() + index);
   if (filmStrip) {
     std::vector<FilmStripItem>& items = filmStrip->items;
     items.erase(std::remove_if(items.begin(), items.end(),
@@ -79,7 +79,7 @@ void Browser::DropImage(int index) {
   currentImage = IndexAfterRemoval(currentImage, index);
   previousImage = IndexAfterRemoval(previousImage, index);
   nextImage = IndexAfterRemoval(nextImage, index);
-  hoverImage = IndexAfterRemoval(hoverImage, index);
+  canvas.hoverImage = IndexAfterRemoval(canvas.hoverImage, index);
 }
 
 // Pictures of a folder view are never taken out this way: the Delete key

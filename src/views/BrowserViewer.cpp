@@ -70,8 +70,8 @@ void Browser::OpenImage(int index) {
     viewerFade.target = 1;
   }
   viewMode = ViewViewer;
-  redrawFlags |= RedrawFrame;
-  viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+  canvas.redrawFlags |= RedrawFrame;
+  canvas.viewerPan.targetX = canvas.viewerPan.currentX = canvas.viewerPan.targetY = canvas.viewerPan.currentY = 0;
   SDL_WM_SetCaption(Utf16ToUtf8(PathNamePart(picture.sourcePath) + u" - Lumisto").c_str(), nullptr);
 
   picture.views = picture.GetViews() + 1;
@@ -85,7 +85,7 @@ void Browser::OpenImage(int index) {
     left = true;
   }
 
-  viewerZoom.target = viewerZoom.current = 0;
+  canvas.viewerZoom.target = canvas.viewerZoom.current = 0;
   const int w = picture.originalWidth, h = picture.originalHeight;
   const bool shrink = (w > screenWidth || h > screenHeight) && g_settings.GetInt(ShrinkToFit) != 0;
   const bool stretch = w < screenWidth && h < screenHeight && g_settings.GetInt(StretchToFit) != 0;
@@ -93,16 +93,16 @@ void Browser::OpenImage(int index) {
     if (left) {
       ZoomToFit(false, false);
     } else {
-      viewerZoom.target = viewerZoom.current = 1;
-      viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+      canvas.viewerZoom.target = canvas.viewerZoom.current = 1;
+      canvas.viewerPan.targetX = canvas.viewerPan.currentX = canvas.viewerPan.targetY = canvas.viewerPan.currentY = 0;
     }
   }
   SetStatus(u"", true);
 }
 
 void Browser::LeaveViewer() {
-  hoverImage = -1;
-  hoverHoldTime = -1;
+  canvas.hoverImage = -1;
+  canvas.hoverHoldTime = -1;
   if (viewMode == ViewViewer) {
     if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
       Image* shown = images[currentImage];
@@ -125,7 +125,7 @@ void Browser::LeaveViewer() {
   // last until the viewer opens again.
   filmStrip.reset();
   SDL_WM_SetCaption("Lumisto", nullptr);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
   viewMode = ViewCanvas;
   loadThumbnails = true;
   BuildMenu(true);

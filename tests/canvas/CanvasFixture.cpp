@@ -12,29 +12,15 @@ bool SquareHit(const Image& image, float x, float y) {
   return std::fabs(x - image.drawPosition.x) <= 50 && std::fabs(y - image.drawPosition.y) <= 50;
 }
 
-SmoothValue Zoom(float rate) {
-  SmoothValue value;
-  value.rate = rate;
-  value.target = value.current = 1;
-  return value;
-}
-
-SmoothPoint Point() {
-  SmoothPoint point;
-  point.rate = 0.5f;
-  return point;
-}
-
 }  // namespace
 
-TestCanvas::TestCanvas(int width, int height)
-    : camera(Point()),
-      zoom(Zoom(0.15f)),
-      viewerPan(Point()),
-      viewerZoom(Zoom(0.15f)),
-      view{images, camera, zoom, viewerPan, viewerZoom, lasso, snapshot, redraw, dragMode,
-           layoutChanged, hoverImage, hoverHoldTime, 0, width, height, 0, false, SquareHit,
-           [this] { return random.Next(); }} {}
+TestCanvas::TestCanvas(int width, int height) : view(images, *this) {
+  hoverImage = hoverHoldTime = 5;
+  view.screenWidth = width;
+  view.screenHeight = height;
+  view.hitTest = SquareHit;
+  view.random = [this] { return random.Next(); };
+}
 
 Image& TestCanvas::Add(float x, float y, const std::string& name) {
   owned.push_back(std::make_unique<Image>(Image::Detached{},

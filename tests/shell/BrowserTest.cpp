@@ -74,7 +74,7 @@ TEST_F(BrowserTest, FirstStartShowsTheWelcomeAndRecordsTheBuild) {
   EXPECT_EQ(browser.messageText.GetText(), kWelcomeText);
   EXPECT_LE(browser.messageText.GetWidth() - 2 * browser.messageText.margin, 3 * W / 4);
   EXPECT_EQ(g_settings.GetInt(WelcomeMessage), 4044);
-  EXPECT_EQ(browser.redrawFlags, RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame);
+  EXPECT_EQ(browser.canvas.redrawFlags, RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame);
   char* caption = nullptr;
   SDL_WM_GetCaption(&caption, nullptr);
   EXPECT_STREQ(caption, "Lumisto");
@@ -95,7 +95,7 @@ TEST_F(BrowserTest, FrameShowsGradientAndMessageUntilEscape) {
   Browser browser(W, H);
   ASSERT_FALSE(browser.Failed());
   browser.Render(true, true, false);
-  EXPECT_EQ(browser.redrawFlags, 0);
+  EXPECT_EQ(browser.canvas.redrawFlags, 0);
   EXPECT_NE(browser.lastFrameTime, 0u);
   ExpectNear(PixelAt(2, 0), kTop, "top");
   ExpectNear(PixelAt(2, H - 1), kBottom, "bottom");
@@ -103,14 +103,14 @@ TEST_F(BrowserTest, FrameShowsGradientAndMessageUntilEscape) {
 
   browser.Escape();
   EXPECT_FALSE(browser.MessageShown());
-  EXPECT_EQ(browser.redrawFlags, RedrawFrame);
+  EXPECT_EQ(browser.canvas.redrawFlags, RedrawFrame);
   browser.Render(true, true, false);
   ExpectNear(PixelAt(W / 2, H / 2), {83, 98, 142}, "centre after Escape");
 
   // Nothing is left to close: a second Escape asks for no frame.
   browser.Render(true, true, false);
   browser.Escape();
-  EXPECT_EQ(browser.redrawFlags, 0);
+  EXPECT_EQ(browser.canvas.redrawFlags, 0);
 }
 
 TEST_F(BrowserTest, TitleHangsFromTheTopCentre) {
@@ -162,12 +162,12 @@ TEST_F(BrowserTest, CommandsReachWhatExistsAndTheRestDoNothing) {
   EXPECT_EQ(browser.inputMode, InputNone);
   EXPECT_EQ(input.text, u"");
 
-  const int flags = browser.redrawFlags;
+  const int flags = browser.canvas.redrawFlags;
   for (int code : {7, 35, 1000, -1, int(CommandBack), int(CommandSortByName)}) {
     RunCommand(browser, code, input);
     EXPECT_FALSE(browser.lockPositions) << code;
     EXPECT_EQ(browser.inputMode, InputNone) << code;
-    EXPECT_EQ(browser.redrawFlags, flags) << code;
+    EXPECT_EQ(browser.canvas.redrawFlags, flags) << code;
   }
 }
 

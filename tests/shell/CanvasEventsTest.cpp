@@ -175,7 +175,7 @@ TEST_F(CanvasEventsTest, ClickSelectsAndCtrlClickToggles) {
   for (const auto& click : clicks) {
     RunBatchHolding(click.mod, [](int x) { Click(x, CY); }, click.x);
     EXPECT_EQ(Selection(), click.selection) << "click at " << click.x << " mod " << click.mod;
-    EXPECT_EQ(browser_->dragMode, 0);
+    EXPECT_EQ(browser_->canvas.dragMode, 0);
     // Far enough apart not to make a double click of the next one.
     SDL_Delay(260);
   }
@@ -190,14 +190,14 @@ TEST_F(CanvasEventsTest, RightPressSelectsTheClusterAndDragsItAsAGroup) {
   Motion(CX + 100, CY + 100, CX + 90, CY + 130, kRight);
   RunBatch();
   EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true, false}));
-  EXPECT_EQ(browser_->dragMode, 3);
+  EXPECT_EQ(browser_->canvas.dragMode, 3);
   EXPECT_FLOAT_EQ(browser_->images[1]->position.x, 90);
   EXPECT_FLOAT_EQ(browser_->images[1]->position.y, 130);
   EXPECT_FLOAT_EQ(browser_->images[3]->position.x, -250);
 
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX + 90, CY + 130);
   RunBatch();
-  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
   EXPECT_FLOAT_EQ(browser_->images[1]->home.x, 90) << "the drop is the new home";
 }
 
@@ -212,13 +212,13 @@ TEST_F(CanvasEventsTest, LassoSelectsTheDrawnPositionsItEncloses) {
   for (int i = 1; i < 5; ++i)
     Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
   RunBatch();
-  ASSERT_TRUE(browser_->lasso);
-  EXPECT_EQ(browser_->lasso->points.size(), 4u);
-  EXPECT_EQ(browser_->dragMode, 1) << "the motion began a drag that moves nothing";
+  ASSERT_TRUE(browser_->canvas.lasso);
+  EXPECT_EQ(browser_->canvas.lasso->points.size(), 4u);
+  EXPECT_EQ(browser_->canvas.dragMode, 1) << "the motion began a drag that moves nothing";
 
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[4][0], outline[4][1]);
   RunBatch();
-  EXPECT_FALSE(browser_->lasso);
+  EXPECT_FALSE(browser_->canvas.lasso);
   EXPECT_EQ(Selection(), (std::vector<bool>{true, true, false}));
   EXPECT_FLOAT_EQ(browser_->images[0]->position.x, 0) << "nothing moved";
 }
@@ -229,8 +229,8 @@ TEST_F(CanvasEventsTest, ShortMovesAddNoLassoPoint) {
   Motion(108, 108, 100, 112, kLeft);  // 144 from the press
   Motion(100, 112, 105, 115, kLeft);  // 34 from the last point
   RunBatch();
-  ASSERT_TRUE(browser_->lasso);
-  ASSERT_EQ(browser_->lasso->points.size(), 1u);
+  ASSERT_TRUE(browser_->canvas.lasso);
+  ASSERT_EQ(browser_->canvas.lasso->points.size(), 1u);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 105, 115);
   RunBatch();
 }
@@ -256,7 +256,7 @@ TEST_F(CanvasEventsTest, DraggedPictureMovesAndTheOthersGiveWayThenReturn) {
   EXPECT_FLOAT_EQ(other.position.x, 150);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, CX + 100, CY + 200);
   RunBatch();
-  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
   EXPECT_FLOAT_EQ(dragged.home.y, 200);
 }
 
@@ -266,9 +266,9 @@ TEST_F(CanvasEventsTest, MiddleDragPansAtOnceEvenWithPositionsLocked) {
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, CX, CY);
   Motion(CX, CY, CX + 30, CY - 20, kMiddle);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.currentX, 30);
-  EXPECT_FLOAT_EQ(browser_->camera.currentY, -20);
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, 30);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentX, 30);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentY, -20);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, 30);
   EXPECT_FLOAT_EQ(picture.position.x, 0);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, CX + 30, CY - 20);
   RunBatch();
@@ -278,11 +278,11 @@ TEST_F(CanvasEventsTest, WheelZoomsInAndOut) {
   const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, speed);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1 / speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1 / speed);
 }
 
 TEST_F(CanvasEventsTest, ReleaseOnTheTopLeftPixelEndsTheLoop) {
@@ -351,7 +351,7 @@ TEST_F(CanvasEventsTest, PlusAndMinusZoomWithoutTyping) {
   for (const auto& key : keys) {
     Key(key.key, key.typed, key.mod);
     RunBatch();
-    EXPECT_FLOAT_EQ(browser_->canvasZoom.target, key.zoom) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, key.zoom) << key.key;
     EXPECT_EQ(browser_->inputMode, InputNone) << key.key;
   }
 }
@@ -412,9 +412,9 @@ TEST_F(CanvasEventsTest, OrderImagesArrangesAndMarksTheLayoutChanged) {
     EXPECT_FLOAT_EQ(browser_->images[i]->position.x, expected[i][0]) << i;
     EXPECT_FLOAT_EQ(browser_->images[i]->position.y, expected[i][1]) << i;
   }
-  EXPECT_TRUE(browser_->layoutChanged);
-  EXPECT_EQ(browser_->dragMode, 0);
-  EXPECT_FLOAT_EQ(browser_->camera.currentX, -200);
+  EXPECT_TRUE(browser_->canvas.layoutChanged);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentX, -200);
 }
 
 TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
@@ -422,12 +422,12 @@ TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
   Add(1000, 0).selected = true;
   Key(SDLK_s, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, -1000);
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, -1000);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1);
   Key(SDLK_s, 0, KMOD_LCTRL);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, -500);
-  EXPECT_LT(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, -500);
+  EXPECT_LT(browser_->canvas.canvasZoom.target, 1);
 }
 
 TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
@@ -436,11 +436,11 @@ TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
   browser_->messageText.SetText(u"A message", true);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1);
   browser_->messageText.SetText(u"", true);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, speed);
 }
 
 TEST_F(CanvasEventsTest, AClickOnTheMessageClosesItAndSelectsNothing) {
@@ -484,8 +484,8 @@ class ViewerEventsTest : public CanvasEventsTest {
 TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
   Key(SDLK_RIGHT);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0) << "a picture that fits does not move";
-  browser_->viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, 0) << "a picture that fits does not move";
+  browser_->canvas.viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
   const struct {
     SDLKey key;
     float x, y;
@@ -493,18 +493,18 @@ TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
   for (const auto& key : keys) {
     Key(key.key);
     RunBatch();
-    EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, key.x) << key.key;
-    EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, key.y) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, key.x) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, key.y) << key.key;
   }
   for (int i = 0; i < 10; ++i) Key(SDLK_UP);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 240) << "kept within the overflow";
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 240) << "kept within the overflow";
   Typed("c");
   Key(SDLK_HOME);
   RunBatch();
   EXPECT_EQ(browser_->inputMode, InputNone) << "no typing in the viewer";
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 1);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 0);
 }
 
 TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
@@ -516,22 +516,22 @@ TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
     Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[3][0], outline[3][1]);
   RunBatch();
-  EXPECT_FALSE(browser_->lasso);
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+  EXPECT_FALSE(browser_->canvas.lasso);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 2);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 0);
 }
 
 TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
   const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
-  browser_->viewerZoom.target = 2;
-  browser_->viewerPan.targetX = -300;  // 320 to spare at this zoom
+  browser_->canvas.viewerZoom.target = 2;
+  browser_->canvas.viewerPan.targetX = -300;  // 320 to spare at this zoom
   Key(SDLK_MINUS, u'-');
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2 / speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 2 / speed);
   // Scaled with the zoom, then held where the picture's edge meets the
   // screen's: (400 x zoom x 640 / 400 - 640) / 2.
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, -(1280 / speed - 640) / 2);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, -(1280 / speed - 640) / 2);
 }
 
 // Pictures with files in the library, which the viewer can open.

@@ -63,7 +63,7 @@ Image* FrameTest::AddBrokenPicture(const std::string& name, float x, float y) {
 bool FrameTest::RenderUntilSettled() {
   for (int frame = 0; frame < 500; ++frame) {
     browser->Render(true, true, false);
-    if (browser->redrawFlags == 0) return true;
+    if (browser->canvas.redrawFlags == 0) return true;
   }
   return false;
 }

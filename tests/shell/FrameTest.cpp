@@ -60,7 +60,7 @@ TEST_F(FrameTest, AViewAtRestAsksForNoFrames) {
   Image* picture = AddPicture("red.jpg", 100, 100, kRed, 0, 0);
   picture->position = CanvasPoint{60, 0};
   browser->Render(true, true, false);
-  EXPECT_NE(browser->redrawFlags & RedrawFrame, 0);
+  EXPECT_NE(browser->canvas.redrawFlags & RedrawFrame, 0);
   EXPECT_GT(picture->drawPosition.x, 0);
   EXPECT_LT(picture->drawPosition.x, 60);
   ASSERT_TRUE(RenderUntilSettled());
@@ -68,10 +68,10 @@ TEST_F(FrameTest, AViewAtRestAsksForNoFrames) {
   EXPECT_TRUE(Reddish(PixelAt(W / 2 + 60, H / 2)));
 
   browser->Render(true, true, false);
-  EXPECT_EQ(browser->redrawFlags, 0);
+  EXPECT_EQ(browser->canvas.redrawFlags, 0);
   const Uint32 last = browser->lastFrameTime;
-  EXPECT_FALSE(FrameDue(browser->redrawFlags, last + 500, last));
-  EXPECT_TRUE(FrameDue(browser->redrawFlags, last + 501, last));
+  EXPECT_FALSE(FrameDue(browser->canvas.redrawFlags, last + 500, last));
+  EXPECT_TRUE(FrameDue(browser->canvas.redrawFlags, last + 501, last));
 }
 
 TEST_F(FrameTest, StatusLineKeepsAFreshMessageAgainstUnforcedClears) {
@@ -79,7 +79,7 @@ TEST_F(FrameTest, StatusLineKeepsAFreshMessageAgainstUnforcedClears) {
   auto panelShown = [&] { return !Near(PixelAt(W / 2, bottom), GradientAt(bottom), 12); };
 
   browser->SetStatus(u"Layout saved", false);
-  EXPECT_NE(browser->redrawFlags & RedrawFrame, 0);
+  EXPECT_NE(browser->canvas.redrawFlags & RedrawFrame, 0);
   browser->Render(true, true, false);
   EXPECT_TRUE(panelShown());
 
@@ -119,7 +119,7 @@ TEST_F(FrameTest, EdgeStripsNameTheirClickAndShowAnArrow) {
     EXPECT_EQ(browser->edgeHot[0], c.left) << c.x;
     EXPECT_EQ(browser->edgeHot[1], c.right) << c.x;
     EXPECT_EQ(browser->statusText.GetText(), c.status) << c.x;
-    EXPECT_NE(browser->hoverHoldTime, -1);
+    EXPECT_NE(browser->canvas.hoverHoldTime, -1);
 
     browser->Render(true, true, false);
     const int top = H / 2 - 64, bottom = H / 2 + 63;
@@ -131,10 +131,10 @@ TEST_F(FrameTest, EdgeStripsNameTheirClickAndShowAnArrow) {
 TEST_F(FrameTest, TopEdgeOpensTheMenuAndMovingBelowItClosesIt) {
   g_settings.SetInt(HotSpotSize, 8);
   ASSERT_TRUE(browser->mainMenu.Closed());
-  browser->dragMode = 1;
+  browser->canvas.dragMode = 1;
   browser->Hover(100, 0);
   EXPECT_TRUE(browser->mainMenu.Closed()) << "no menu during a drag";
-  browser->dragMode = 0;
+  browser->canvas.dragMode = 0;
 
   browser->Hover(100, 7);
   ASSERT_FALSE(browser->mainMenu.Closed());
@@ -163,12 +163,12 @@ TEST_F(FrameTest, PictureThatFailsToDrawLeavesTheViewButKeepsItsLink) {
   const int brokenId = broken->GetId();
   const int links = TheDB.QueryInt("select count(*) from link_file_path where file=%d", brokenId);
   ASSERT_GT(links, 0);
-  browser->hoverImage = 2;
+  browser->canvas.hoverImage = 2;
 
   ASSERT_TRUE(RenderUntilSettled());
   ASSERT_EQ(browser->images.size(), 2u);
-  EXPECT_EQ(browser->hoverImage, 1);
-  EXPECT_EQ(browser->images[browser->hoverImage], blue);
+  EXPECT_EQ(browser->canvas.hoverImage, 1);
+  EXPECT_EQ(browser->images[browser->canvas.hoverImage], blue);
   EXPECT_TRUE(Reddish(PixelAt(W / 2 - 100, H / 2)));
   EXPECT_TRUE(Bluish(PixelAt(W / 2 + 100, H / 2)));
   EXPECT_TRUE(Near(PixelAt(W / 2, H / 2), GradientAt(H / 2))) << "nothing where it stood";

@@ -111,7 +111,7 @@ TEST_F(ViewsFixture, NewPicturesArePlacedBesideRememberedOnes) {
     browser.LoadDirectory(Folder() + u"/", false);
     Shown("a.jpg")->position = {0, 0};
     Shown("b.jpg")->position = {500, 200};
-    browser.layoutChanged = true;
+    browser.canvas.layoutChanged = true;
   }
   Stop();
   Jpeg("c.jpg", 42);

@@ -194,7 +194,7 @@ TEST_F(ViewerTest, TheFitShrinksOrStretchesAsTheSettingsSay) {
     g_settings.SetInt(StretchToFit, c.stretch);
     AddPicture("fit" + std::to_string(n) + ".jpg", c.width, c.height);
     browser->OpenImage(n++);
-    EXPECT_EQ(browser->viewerZoom.target, c.zoom) << c.width << "x" << c.height;
+    EXPECT_EQ(browser->canvas.viewerZoom.target, c.zoom) << c.width << "x" << c.height;
     EXPECT_EQ(browser->images.back()->knownWidth, c.width) << "the size is probed";
     EXPECT_TRUE(browser->images.back()->tiles.empty()) << "the probe decodes nothing";
   }
@@ -216,7 +216,7 @@ TEST_F(ViewerTest, ALargePictureShowsItsThumbnailAndRefinesToTheScreensLevel) {
   const int thumbnailLevel = large->level;
   ASSERT_GT(thumbnailLevel, 2) << "the canvas loads the thumbnail";
   browser->OpenImage(0);
-  EXPECT_EQ(browser->viewerZoom.target, 1) << "shrunk into the screen";
+  EXPECT_EQ(browser->canvas.viewerZoom.target, 1) << "shrunk into the screen";
   browser->Render(true, true, false);
   EXPECT_FALSE(large->tiles.empty()) << "the thumbnail shows at once";
   for (int frame = 0; frame < 2000 && (large->level != 2 || large->loading); ++frame)
