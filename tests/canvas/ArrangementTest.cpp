@@ -139,7 +139,7 @@ TEST(ArrangeImages, EndsATagRowDragWithoutDropping) {
 
 TEST(EndDrag, WithAutoOrderADroppedPictureJoinsTheClusterItTouchesAndOthersGiveWay) {
   for (int autoOrder : {0, 1}) {
-    ScopedSetting setting(AutoOrder, autoOrder);
+    ScopedSettings setting({{AutoOrder, autoOrder}});
     TestCanvas canvas;
     canvas.Add(0, 0);
     canvas.Add(100, 100);

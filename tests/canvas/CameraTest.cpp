@@ -113,7 +113,7 @@ TEST(WheelZoom, TwoNotchesInAndTwoOutRestoreTheTarget) {
 }
 
 TEST(WheelZoom, NavigatingMovesTheCameraHalfwayToThePointerOnlyWhenZoomingIn) {
-  ScopedSetting navigate(NavigateWhileZooming, 1);
+  ScopedSettings navigate({{NavigateWhileZooming, 1}});
   TestCanvas canvas(1000, 800);
   canvas.canvasZoom.current = 2;
   canvas.camera.currentX = 10;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "runtime/RuntimeValues.h"
-#include "settings/Settings.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -41,12 +40,6 @@ std::vector<bool> TestCanvas::Selection() const {
 void TestCanvas::Select(std::initializer_list<int> indexes) {
   for (int i : indexes) images[i]->selected = true;
 }
-
-ScopedSetting::ScopedSetting(SettingId id, int value) : id_(id), saved_(g_settings.GetInt(id)) {
-  g_settings.SetInt(id, value);
-}
-
-ScopedSetting::~ScopedSetting() { g_settings.SetInt(id_, saved_); }
 
 ScopedThumbSize::ScopedThumbSize(int value) : saved_(g_runtime.ThumbSize) { g_runtime.ThumbSize = value; }
 

@@ -11,7 +11,7 @@
 #include "canvas/CanvasView.h"
 #include "canvas/Lasso.h"
 #include "images/Image.h"
-#include "settings/SettingId.h"
+#include "support/ScopedSettings.h"
 #include "util/PseudoRandom.h"
 
 class TestCanvas : public CanvasState {
@@ -30,17 +30,7 @@ class TestCanvas : public CanvasState {
   CanvasView view;
 };
 
-// Restores an int setting, or a run-time value, when the scope ends.
-class ScopedSetting {
- public:
-  ScopedSetting(SettingId id, int value);
-  ~ScopedSetting();
-
- private:
-  SettingId id_;
-  int saved_;
-};
-
+// Restores the applied ThumbSize when the scope ends.
 class ScopedThumbSize {
  public:
   explicit ScopedThumbSize(int value);

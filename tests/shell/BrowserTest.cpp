@@ -1,56 +1,27 @@
 // The main screen in a real window (needs an X display).
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
 #include "settings/Settings.h"
-#include "shell/Browser.h"
 #include "shell/CommandSwitch.h"
+#include "support/BrowserFixture.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
-#include "support/SdlVideo.h"
-#include "support/TestFolder.h"
 #include "util/FileQueries.h"
 
 namespace {
 
 constexpr int W = 320, H = 240;
 
+// Each test makes its main screens itself: construction is what they test.
 // The window the program opens is the test's window too; SDL is started once
 // per process and never shut down (see support/GlWindow.h).
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public BrowserFixture {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
-    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
-  }
-  void TearDown() override {
-    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
-  }
-
-  // The settings the tests change, put back after each.
-  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, MaxTextureSize,
-                                           Fullscreen,     ResolutionX,  ResolutionY};
-  std::vector<int> saved_;
+  BrowserTest() : BrowserFixture(W, H) {}
 };
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The frame being drawn (the back buffer), from the top-left corner.
-Rgb PixelAt(int x, int y) {
-  unsigned char p[4] = {};
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-  return {p[0], p[1], p[2]};
-}
 
 void ExpectNear(Rgb got, Rgb expected, const char* where) {
   EXPECT_NEAR(got.r, expected.r, 3) << where;

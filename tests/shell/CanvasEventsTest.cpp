@@ -2,10 +2,7 @@
 // test queues SDL events and runs the loop on a main screen in a real window
 // (needs an X display) until the batch is handled.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,14 +12,8 @@
 #include "runtime/CommandCode.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
-#include "shell/Browser.h"
 #include "shell/EventLoop.h"
-#include "support/GlWindow.h"
-#include "support/PictureFixtures.h"
-#include "support/SdlVideo.h"
-#include "support/TestFolder.h"
-#include "util/FileQueries.h"
-#include "util/TextConversion.h"
+#include "support/BrowserFixture.h"
 #include "widgets/FilmStrip.h"
 
 namespace {
@@ -32,124 +23,22 @@ constexpr int W = 640, H = 480;
 // zoom are as they start.
 constexpr int CX = W / 2, CY = H / 2;
 
-class CanvasEventsTest : public ::testing::Test {
+class CanvasEventsTest : public BrowserFixture {
  protected:
+  CanvasEventsTest() : BrowserFixture(W, H) {}
+
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
-    SDL_EnableUNICODE(1);
-    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
-    g_settings.SetInt(WelcomeMessage, kBuildNumber);
+    BrowserFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     g_settings.SetInt(LockedOnLoad, 0);
     g_settings.SetInt(AutoOrder, 0);
-    browser_ = std::make_unique<Browser>(W, H);
-    ASSERT_FALSE(browser_->Failed());
+    Start();
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(g_runtime.ThumbSize, 100);
     // The pictures here have no files: the frames draw their placeholders and
     // never try to load them (a picture that fails to load leaves the view).
     g_runtime.ImageLoadChunk = 0;
-    // The window's own first events (focus, exposure) go before the test's.
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
   }
-  void TearDown() override {
-    browser_.reset();
-    SDL_SetModState(KMOD_NONE);
-    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
-  }
-
-  // A picture of the view at canvas point (x, y), not in the library.
-  Image& Add(float x, float y, const std::string& name = "picture.jpg") {
-    Image* image = new Image(Image::Detached{}, u"/pictures/" + Utf8ToUtf16(name), 0, false, false,
-                             false, u"");
-    image->position = image->drawPosition = image->home = CanvasPoint{x, y};
-    // No file stands behind the picture: its (empty) tags are known, so
-    // drawing its markers asks the library nothing.
-    image->tagsCached = true;
-    browser_->images.push_back(image);
-    return *image;
-  }
-
-  std::vector<bool> Selection() const {
-    std::vector<bool> flags;
-    for (const Image* image : browser_->images) flags.push_back(image->selected);
-    return flags;
-  }
-
-  static void Button(Uint8 type, Uint8 button, int x, int y) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = button;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&event);
-  }
-  static void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    Button(SDL_MOUSEBUTTONDOWN, button, x, y);
-    Button(SDL_MOUSEBUTTONUP, button, x, y);
-  }
-  // The pointer moves from (fromX, fromY) to (x, y) with these buttons held.
-  static void Motion(int fromX, int fromY, int x, int y, Uint8 buttons) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.state = buttons;
-    event.motion.x = static_cast<Uint16>(x);
-    event.motion.y = static_cast<Uint16>(y);
-    event.motion.xrel = static_cast<Sint16>(x - fromX);
-    event.motion.yrel = static_cast<Sint16>(y - fromY);
-    SDL_PushEvent(&event);
-  }
-  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) {
-    SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.unicode = typed;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
-  static void Typed(const std::string& text) {
-    for (char c : text) Key(static_cast<SDLKey>(c), static_cast<char16_t>(c));
-  }
-
-  // Runs the loop until the queued events are handled: a quit request queued
-  // behind them ends it after the batch. The loop reads the times of button
-  // releases from `ticks`.
-  void RunBatch(std::function<Uint32()> ticks = SDL_GetTicks) {
-    SDL_Event quit = {};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    EventLoop loop(*browser_);
-    loop.SetReleaseClock(std::move(ticks));
-    loop.Run();
-  }
-  // RunBatch with these modifiers held. Other windows on the display may take
-  // the focus meanwhile, and SDL then forgets the modifiers; such a batch is
-  // run again from the selection it started with.
-  void RunBatchHolding(SDLMod mod, void (*queue)(int), int argument) {
-    const std::vector<bool> before = Selection();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      for (size_t i = 0; i < before.size(); ++i) browser_->images[i]->selected = before[i];
-      SDL_SetModState(mod);
-      queue(argument);
-      RunBatch();
-      if (SDL_GetModState() == mod) return;
-      SDL_Delay(50);
-    }
-    FAIL() << "the modifiers never lasted a batch";
-  }
-  // Frames as the loop draws them between batches.
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) browser_->Render(true, true, false);
-  }
-
-  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, AutoOrder};
-  std::vector<int> saved_;
-  std::unique_ptr<Browser> browser_;
 };
 
 const Uint8 kLeft = SDL_BUTTON(SDL_BUTTON_LEFT), kMiddle = SDL_BUTTON(SDL_BUTTON_MIDDLE),
@@ -176,8 +65,8 @@ TEST_F(CanvasEventsTest, ClickSelectsAndCtrlClickToggles) {
     RunBatchHolding(click.mod, [](int x) { Click(x, CY); }, click.x);
     EXPECT_EQ(Selection(), click.selection) << "click at " << click.x << " mod " << click.mod;
     EXPECT_EQ(browser_->canvas.dragMode, 0);
-    // Far enough apart not to make a double click of the next one.
-    SDL_Delay(260);
+    // A second apart by the loop's clock: never a double click with the next.
+    releaseTime += 1000;
   }
 }
 
@@ -537,23 +426,14 @@ TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
 // Pictures with files in the library, which the viewer can open.
 class DoubleClickTest : public CanvasEventsTest {
  protected:
-  Image& AddFile(float x, float y, const std::string& name) {
-    WriteJpeg(folder_.File(name), JpegFixture(160, 120, 3));
-    const std::u16string path = folder_.WideFile(name);
-    Image* picture = new Image(path, GetFileModifiedTime(path), false, false, false, u"");
-    picture->position = picture->drawPosition = picture->home = CanvasPoint{x, y};
-    browser_->images.push_back(picture);
-    return *picture;
-  }
+  Image& AddFile(float x, float y, const std::string& name) { return *AddPicture(name, 160, 120, {}, x, y); }
   // Two clicks at one point, their releases `gap` ticks apart by the loop's clock.
   void TwoClicks(int x, int y, Uint32 gap) {
     Click(x, y);
     Click(x, y);
-    std::vector<Uint32> releases = {100000, 100000 + gap};
+    std::vector<Uint32> releases = {releaseTime, releaseTime + gap};
     RunBatch([releases, n = size_t(0)]() mutable { return releases[std::min(n++, releases.size() - 1)]; });
   }
-
-  TestFolder folder_;
 };
 
 TEST_F(DoubleClickTest, ADoubleClickOpensThePictureAndAnotherReturnsToTheCanvas) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ViewsFixture.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "support/MessageBoxLog.h"

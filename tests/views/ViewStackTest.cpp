@@ -1,6 +1,7 @@
 // Layouts per view, the back and forward stacks and view names.
 
 #include "ViewsFixture.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "util/TextConversion.h"
 
