@@ -1,4 +1,3 @@
-#include "canvas/Relaxation.h"
 #include "canvas/Selection.h"
 #include "shell/Browser.h"
 
@@ -16,9 +15,4 @@ void Browser::Navigate(int dx, int dy) {
 void Browser::SelectByName(const std::u16string& text) {
   CanvasView view = Canvas();
   ::SelectByName(view, text);
-}
-
-int Browser::RelaxLayout(int maxPasses) {
-  CanvasView view = Canvas();
-  return ::RelaxLayout(view, maxPasses);
 }

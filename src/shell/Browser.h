@@ -151,7 +151,6 @@ class Browser {
   // canvas/BrowserSelection.cpp
   void Navigate(int dx, int dy);
   void SelectByName(const std::u16string& text);
-  int RelaxLayout(int maxPasses);
 
   // canvas/BrowserLasso.cpp
   void ExtendLasso(float x, float y);

@@ -22,10 +22,10 @@ namespace {
 // The built-in image drawn at an edge strip while the pointer is in it.
 constexpr int kEdgeArrowIcon = 28;
 
-// What one frame knows while it draws.
 // Milliseconds the typed text must rest before its completions are looked up.
 constexpr Uint32 kCompletionPause = 400;
 
+// What one frame knows while it draws.
 struct Frame {
   bool interactive;
   Uint32 start;
