@@ -1,6 +1,7 @@
 #include "support/BrowserFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "database/DBInterface.h"
 #include "images/Image.h"
@@ -26,16 +27,35 @@ void BrowserFixture::SetUp() {
 
 void BrowserFixture::TearDown() {
   browser_.reset();
+  if (started_) EndSessionsLeftOpen();
   SDL_SetModState(KMOD_NONE);
 }
 
+// The library keeps viewing sessions open in memory by file id, and the ids of
+// the next test's library start again from 1. A test may leave sessions open
+// (stepping onto the shown picture opens a second one; pictures taken away
+// behind the viewer's back end none): they are written into this test's
+// library now, each ended until ending it writes no more rows.
+void BrowserFixture::EndSessionsLeftOpen() {
+  const DBTable files = TheDB.QueryTable("select id from file");
+  for (int row = 0; row < files.Rows(); ++row) {
+    for (int written = -1; written != Count("select count(*) from session");) {
+      written = Count("select count(*) from session");
+      TheDB.EndSession(files.Int(row, 0));
+    }
+  }
+}
+
+// The thumbnail cache goes with the library: it names its entries by file id,
+// and the ids of every new library start again from 1.
 Browser& BrowserFixture::Start() {
   browser_.reset();
+  std::filesystem::create_directories(library_.File("ThumbCache"));
+  settings_.Text(DatabaseLocation, Utf8ToUtf16(library_.File("lumisto.db")));
+  settings_.Text(ThumbCacheLocation, Utf8ToUtf16(library_.File("ThumbCache")));
   browser_ = std::make_unique<Browser>(width_, height_);
+  started_ = true;
   EXPECT_FALSE(browser_->Failed());
-  const LibraryOptions options = TheDB.Options();
-  TheDB.OpenFile(Utf8ToUtf16(library_.File("lumisto.db")));
-  TheDB.SetOptions(options);
   for (SDL_Event event; SDL_PollEvent(&event);) {
   }
   return *browser_;

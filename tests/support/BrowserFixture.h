@@ -32,9 +32,9 @@ class BrowserFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A new main screen over this test's library; the one before is destroyed
-  // first (its views saved). The window's own first events are taken out of
-  // the queue, so that the test's events come first.
+  // A new main screen over this test's library and thumbnail cache; the one
+  // before is destroyed first (its views saved). The window's own first
+  // events are taken out of the queue, so that the test's events come first.
   Browser& Start();
   void Stop() { browser_.reset(); }
 
@@ -87,7 +87,9 @@ class BrowserFixture : public ::testing::Test {
 
  private:
   Image* Place(Image* picture, float x, float y);
+  void EndSessionsLeftOpen();
 
   const int width_, height_;
   const bool startInSetUp_;
+  bool started_ = false;
 };
