@@ -48,7 +48,7 @@ void BM_BrowserFrame(benchmark::State& state) {
       picture->moving = 0;
       browser.images.push_back(picture);
     }
-    browser.canvasZoom.target = browser.canvasZoom.current = canvas.zoom;
+    browser.canvas.canvasZoom.target = browser.canvas.canvasZoom.current = canvas.zoom;
     PairWithBareLoop(state, canvas, "frame_ms", [&] { browser.Render(true, true, false); });
     // The canvas owns the pictures.
     browser.images.clear();

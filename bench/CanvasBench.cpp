@@ -15,8 +15,6 @@
 
 #include "LibraryBenchSupport.h"
 #include "canvas/CanvasView.h"
-#include "canvas/DragMode.h"
-#include "canvas/Lasso.h"
 #include "canvas/NearestIndex.h"
 #include "canvas/Relaxation.h"
 #include "canvas/Selection.h"
@@ -24,8 +22,6 @@
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "util/PseudoRandom.h"
-#include "widgets/SmoothPoint.h"
-#include "widgets/SmoothValue.h"
 
 namespace {
 
@@ -33,17 +29,16 @@ namespace {
 struct BenchCanvas {
   std::vector<std::unique_ptr<Image>> owned;
   std::vector<Image*> images;
-  SmoothPoint camera, viewerPan;
-  SmoothValue zoom, viewerZoom;
-  std::unique_ptr<Lasso> lasso;
-  std::vector<bool> snapshot;
-  int redraw = 0, dragMode = DragNone, hoverImage = -1, hoverHoldTime = -1;
-  bool layoutChanged = false;
+  CanvasState state;
   PseudoRandom random;
-  CanvasView view{images, camera, zoom, viewerPan, viewerZoom, lasso, snapshot, redraw, dragMode,
-                  layoutChanged, hoverImage, hoverHoldTime, 0, 1024, 768, 0, false,
-                  [](const Image&, float, float) { return false; },
-                  [this] { return random.Next(); }};
+  CanvasView view{images, state};
+
+  BenchCanvas() {
+    view.screenWidth = 1024;
+    view.screenHeight = 768;
+    view.hitTest = [](const Image&, float, float) { return false; };
+    view.random = [this] { return random.Next(); };
+  }
 
   void Add(float x, float y, int group) {
     owned.push_back(std::make_unique<Image>(Image::Detached{}, u"/bench/p.jpg", 0, false, false,

@@ -116,11 +116,11 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   for (const Image* picture : browser.images) entries.push_back(Utf16ToUtf8(Image::ThumbCachePath(picture->id)));
   // The bare thumbnails lie where the view shows its pictures, at its zoom.
   ThumbnailCanvas bare(count, kWindowWidth, kWindowHeight, false);
-  bare.zoom = browser.canvasZoom.current;
+  bare.zoom = browser.canvas.canvasZoom.current;
   for (int i = 0; i < count; ++i) {
     const Image& picture = *browser.images[i];
-    bare.places[i] = {browser.camera.currentX + picture.drawPosition.x,
-                      browser.camera.currentY + picture.drawPosition.y};
+    bare.places[i] = {browser.canvas.camera.currentX + picture.drawPosition.x,
+                      browser.canvas.camera.currentY + picture.drawPosition.y};
   }
   const int chunk = std::max(1, g_runtime.ImageLoadChunk);
   using Clock = std::chrono::steady_clock;

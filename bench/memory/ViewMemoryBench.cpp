@@ -133,13 +133,13 @@ ViewFigures MeasureView(int count, float zoom, int extraFrames) {
     return figures;
   }
   browser.LoadDirectory(Utf8ToUtf16(folder.pictures.File("")), false);
-  browser.canvasZoom.target = browser.canvasZoom.current = browser.canvasZoom.target * zoom;
+  browser.canvas.canvasZoom.target = browser.canvas.canvasZoom.current = browser.canvas.canvasZoom.target * zoom;
   figures.beforeLoad = MegabytesHeld();
   // Until the view asks for no more frames: every picture on screen loaded
   // and still.
   for (int frame = 0; frame < 20 * count + 100; ++frame) {
     DrawFrame(browser);
-    if (!(browser.redrawFlags & RedrawFrame)) break;
+    if (!(browser.canvas.redrawFlags & RedrawFrame)) break;
   }
   for (int frame = 0; frame < extraFrames; ++frame) figures.drawn = DrawFrame(browser);
   figures.shown = MegabytesHeld();

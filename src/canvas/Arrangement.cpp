@@ -58,7 +58,7 @@ void LaySpiral(const std::vector<Image*>& members, float cx, float cy, float t) 
 }  // namespace
 
 int ArrangeImages(CanvasView& view, int group) {
-  if (view.dragMode == DragNone) BeginDrag(view, DragMoveImages);
+  if (view.state.dragMode == DragNone) BeginDrag(view, DragMoveImages);
   const bool anySelected = std::any_of(view.images.begin(), view.images.end(),
                                        [](const Image* image) { return image->selected; });
   std::vector<Image*> members;
@@ -81,7 +81,7 @@ int ArrangeImages(CanvasView& view, int group) {
     LaySpiral(members, cx, cy, t);
   const int ended = EndDrag(view);
   if (!anySelected && group == -1) ZoomToFit(view, false, false);
-  view.redrawFlags |= RedrawRelaxLayout | RedrawFrame;
+  view.state.redrawFlags |= RedrawRelaxLayout | RedrawFrame;
   return ended;
 }
 

@@ -28,7 +28,7 @@ void Browser::FitViewerZoom(bool jump) {
 // keeps a focused step from the canvas.
 void Browser::ScrollStep(int step, bool fromKeys) {
   if (listFocus != 0 && MessageShown()) {
-    redrawFlags |= RedrawFrame;
+    canvas.redrawFlags |= RedrawFrame;
     return;
   }
   if (fromKeys)

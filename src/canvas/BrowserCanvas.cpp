@@ -10,10 +10,13 @@ bool PictureHit(const Image& image, float x, float y) { return image.HitTest(x, 
 }  // namespace
 
 CanvasView Browser::Canvas() {
-  return CanvasView{images,        camera,        canvasZoom,    viewerPan,
-                    viewerZoom,    lasso,         selectionSnapshot,
-                    redrawFlags,   dragMode,      layoutChanged, hoverImage,
-                    hoverHoldTime, static_cast<int>(viewMode),   screenWidth,
-                    screenHeight,  listFocus,     lockPositions, PictureHit,
-                    Random};
+  CanvasView view(images, canvas);
+  view.viewMode = static_cast<int>(viewMode);
+  view.screenWidth = screenWidth;
+  view.screenHeight = screenHeight;
+  view.listFocus = listFocus;
+  view.lockPositions = lockPositions;
+  view.hitTest = PictureHit;
+  view.random = Random;
+  return view;
 }

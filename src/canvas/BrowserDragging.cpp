@@ -1,4 +1,3 @@
-#include "canvas/Arrangement.h"
 #include "canvas/DragMode.h"
 #include "canvas/Dragging.h"
 #include "database/DBInterface.h"
@@ -14,11 +13,11 @@ bool Browser::Drag(float dx, float dy, bool pan) {
     filmStrip->Drag(dx, dy);
     return false;
   }
-  if (dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
+  if (canvas.dragMode == DragGroups || currentImage < 0 || currentImage >= static_cast<int>(images.size()))
     return false;
   float fittedWidth = 0, fittedHeight = 0;
-  images[currentImage]->FitScale(&fittedWidth, &fittedHeight, screenWidth * viewerZoom.target,
-                                 screenHeight * viewerZoom.target);
+  images[currentImage]->FitScale(&fittedWidth, &fittedHeight, screenWidth * canvas.viewerZoom.target,
+                                 screenHeight * canvas.viewerZoom.target);
   PanViewer(view, dx, dy, fittedWidth, fittedHeight);
   return true;
 }
@@ -51,13 +50,4 @@ void Browser::EndDrag() {
   if (g_runtime.KeepAccurateLogs != 0 && currentImage >= 0 && currentImage < static_cast<int>(images.size()))
     TheDB.ShiftSessionStart(images[currentImage]->GetId(), static_cast<int>(SDL_GetTicks() - filmStripOpenTime));
   if (chosen != currentImage) OpenImage(chosen);
-}
-
-// Ends its own move drag as a command would: the pointer is released and a
-// tag row being dragged is not dropped.
-void Browser::ArrangeImages(int group) {
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
-  SDL_ShowCursor(SDL_ENABLE);
-  CanvasView view = Canvas();
-  if (IsTagRowDrag(::ArrangeImages(view, group))) dragTooltip.reset();
 }

@@ -17,15 +17,15 @@ bool InsideMessage(const TextPanel& panel, int screenWidth, int screenHeight, fl
 }  // namespace
 
 void Browser::LeftButtonDown(float x, float y, bool ctrl) {
-  hoverHoldTime = -1;
-  hoverImage = -1;
+  canvas.hoverHoldTime = -1;
+  canvas.hoverImage = -1;
   // That corner belongs to the quit gesture.
   if (x == 0 && y == 0) return;
   if (mainMenu.Click(x, y)) return;
   if (MessageShown()) {
     if (InsideMessage(messageText, screenWidth, screenHeight, x, y)) {
       messageText.SetText(u"", true);
-      redrawFlags |= RedrawFrame;
+      canvas.redrawFlags |= RedrawFrame;
       return;
     }
     EndDrag();
@@ -38,8 +38,8 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
     CanvasLeftPress(view, x, y, ctrl);
     return;
   }
-  if (!lasso) lasso = std::make_unique<Lasso>();
-  redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  if (!canvas.lasso) canvas.lasso = std::make_unique<Lasso>();
+  canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   ExtendLasso(x, y);
 }
 

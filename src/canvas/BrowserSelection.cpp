@@ -1,5 +1,3 @@
-#include "canvas/LassoSelection.h"
-#include "canvas/Relaxation.h"
 #include "canvas/Selection.h"
 #include "shell/Browser.h"
 
@@ -17,19 +15,4 @@ void Browser::Navigate(int dx, int dy) {
 void Browser::SelectByName(const std::u16string& text) {
   CanvasView view = Canvas();
   ::SelectByName(view, text);
-}
-
-void Browser::ExtendLasso(float x, float y) {
-  CanvasView view = Canvas();
-  ::ExtendLasso(view, x, y);
-}
-
-void Browser::FinishLasso(bool toggle) {
-  CanvasView view = Canvas();
-  ::FinishLasso(view, toggle);
-}
-
-int Browser::RelaxLayout(int maxPasses) {
-  CanvasView view = Canvas();
-  return ::RelaxLayout(view, maxPasses);
 }

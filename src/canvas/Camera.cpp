@@ -28,20 +28,20 @@ void SetCameraTarget(SmoothPoint& camera, float x, float y) {
 
 void ScaleViewerPan(CanvasView& view, float newZoom, float oldZoom) {
   if (oldZoom == 0) return;
-  view.viewerPan.targetX = view.viewerPan.targetX * newZoom / oldZoom;
-  view.viewerPan.targetY = view.viewerPan.targetY * newZoom / oldZoom;
+  view.state.viewerPan.targetX = view.state.viewerPan.targetX * newZoom / oldZoom;
+  view.state.viewerPan.targetY = view.state.viewerPan.targetY * newZoom / oldZoom;
 }
 
 }  // namespace
 
 void ScreenToCanvas(const CanvasView& view, float& x, float& y) {
-  x = (x - view.screenWidth / 2) / view.canvasZoom.current - view.camera.currentX;
-  y = (y - view.screenHeight / 2) / view.canvasZoom.current - view.camera.currentY;
+  x = (x - view.screenWidth / 2) / view.state.canvasZoom.current - view.state.camera.currentX;
+  y = (y - view.screenHeight / 2) / view.state.canvasZoom.current - view.state.camera.currentY;
 }
 
 void ScreenToViewer(const CanvasView& view, float& x, float& y) {
-  x = x - view.screenWidth / 2 - view.viewerPan.currentX;
-  y = y - view.screenHeight / 2 - view.viewerPan.currentY;
+  x = x - view.screenWidth / 2 - view.state.viewerPan.currentX;
+  y = y - view.screenHeight / 2 - view.state.viewerPan.currentY;
 }
 
 void ScreenToWorld(const CanvasView& view, float& x, float& y) {
@@ -54,8 +54,8 @@ void ScreenToWorld(const CanvasView& view, float& x, float& y) {
 void KeepVisible(CanvasView& view, int index) {
   const int t = g_runtime.ThumbSize, h = t / 2;
   const Image& image = *view.images[index];
-  const float sx = view.canvasZoom.current * (view.camera.currentX + image.position.x);
-  const float sy = view.canvasZoom.current * (view.camera.currentY + image.position.y);
+  const float sx = view.state.canvasZoom.current * (view.state.camera.currentX + image.position.x);
+  const float sy = view.state.canvasZoom.current * (view.state.camera.currentY + image.position.y);
   const int halfW = view.screenWidth / 2, halfH = view.screenHeight / 2;
   int dx = 0, dy = 0;
   if (sx - h <= -halfW)
@@ -67,8 +67,8 @@ void KeepVisible(CanvasView& view, int index) {
   else if (sy + h >= halfH)
     dy = -t;
   if (dx == 0 && dy == 0) return;
-  SetCameraTarget(view.camera, view.camera.targetX + dx, view.camera.targetY + dy);
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  SetCameraTarget(view.state.camera, view.state.camera.targetX + dx, view.state.camera.targetY + dy);
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
 void ZoomToFit(CanvasView& view, bool animate, bool selectedOnly) {
@@ -103,14 +103,14 @@ void ZoomToFit(CanvasView& view, bool animate, bool selectedOnly) {
                               std::fabs(minY - cy)});
     if (e != 0) z = std::min(1.0f, std::min(view.screenWidth, view.screenHeight) * 0.5f / e);
   }
-  SetCameraTarget(view.camera, -cx, -cy);
-  SetZoomTarget(view.canvasZoom, z);
+  SetCameraTarget(view.state.camera, -cx, -cy);
+  SetZoomTarget(view.state.canvasZoom, z);
   if (!animate) {
-    view.camera.currentX = view.camera.targetX;
-    view.camera.currentY = view.camera.targetY;
-    view.canvasZoom.current = view.canvasZoom.target;
+    view.state.camera.currentX = view.state.camera.targetX;
+    view.state.camera.currentY = view.state.camera.targetY;
+    view.state.canvasZoom.current = view.state.canvasZoom.target;
   }
-  view.redrawFlags |= RedrawFrame;
+  view.state.redrawFlags |= RedrawFrame;
 }
 
 void WheelZoom(CanvasView& view, int direction, float pointerX, float pointerY) {
@@ -119,37 +119,37 @@ void WheelZoom(CanvasView& view, int direction, float pointerX, float pointerY) 
   const float sx = pointerX - view.screenWidth / 2, sy = pointerY - view.screenHeight / 2;
   if (view.viewMode == 0) {
     if (direction < 0) {
-      SetZoomTarget(view.canvasZoom, view.canvasZoom.target / speed);
+      SetZoomTarget(view.state.canvasZoom, view.state.canvasZoom.target / speed);
     } else {
       if (navigate) {
-        const float wx = sx / view.canvasZoom.current - view.camera.currentX;
-        const float wy = sy / view.canvasZoom.current - view.camera.currentY;
-        SetCameraTarget(view.camera, (view.camera.currentX - wx) * 0.5f,
-                        (view.camera.currentY - wy) * 0.5f);
+        const float wx = sx / view.state.canvasZoom.current - view.state.camera.currentX;
+        const float wy = sy / view.state.canvasZoom.current - view.state.camera.currentY;
+        SetCameraTarget(view.state.camera, (view.state.camera.currentX - wx) * 0.5f,
+                        (view.state.camera.currentY - wy) * 0.5f);
       }
-      SetZoomTarget(view.canvasZoom, view.canvasZoom.target * speed);
+      SetZoomTarget(view.state.canvasZoom, view.state.canvasZoom.target * speed);
     }
-    view.redrawFlags |= RedrawFrame;
+    view.state.redrawFlags |= RedrawFrame;
   } else if (view.viewMode == 1) {
-    const float old = view.viewerZoom.target;
+    const float old = view.state.viewerZoom.target;
     if (direction >= 0 && navigate) {
-      SmoothPoint& pan = view.viewerPan;
+      SmoothPoint& pan = view.state.viewerPan;
       pan.targetX = (pan.currentX - (sx - pan.currentX)) * 0.5f;
       pan.targetY = (pan.currentY - (sy - pan.currentY)) * 0.5f;
     }
     const float next = direction < 0 ? old / speed : old * speed;
-    view.viewerZoom.target = next;
+    view.state.viewerZoom.target = next;
     ScaleViewerPan(view, next, old);
-    view.redrawFlags |= RedrawFrame;
+    view.state.redrawFlags |= RedrawFrame;
   }
 }
 
 void FitViewerZoom(CanvasView& view, const Image* shown, bool jump) {
   if (view.viewMode != 1) {
-    view.canvasZoom.target = 1.0f;
+    view.state.canvasZoom.target = 1.0f;
     return;
   }
-  view.viewerPan.targetX = view.viewerPan.targetY = 0;
+  view.state.viewerPan.targetX = view.state.viewerPan.targetY = 0;
   const float lw = static_cast<float>(shown->loadedWidth), lh = static_cast<float>(shown->loadedHeight);
   const double angle = shown->RotationTarget() * DegreesToRadians;
   const double c = std::cos(angle), s = std::sin(angle);
@@ -168,7 +168,7 @@ void FitViewerZoom(CanvasView& view, const Image* shown, bool jump) {
     const float side = maxX - minX < maxY - minY ? view.screenHeight : view.screenWidth;
     z = (shown->knownWidth / lw) / (side * shown->loadScale);
   }
-  view.viewerZoom.target = z;
-  if (jump) view.viewerZoom.current = z;
-  view.redrawFlags |= RedrawFrame;
+  view.state.viewerZoom.target = z;
+  if (jump) view.state.viewerZoom.current = z;
+  view.state.redrawFlags |= RedrawFrame;
 }

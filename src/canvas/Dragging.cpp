@@ -22,9 +22,9 @@ void HomeAtTargets(CanvasView& view) {
 }  // namespace
 
 bool BeginDrag(CanvasView& view, int kind) {
-  view.hoverHoldTime = -1;
-  view.hoverImage = -1;
-  if (view.dragMode != DragNone) return false;
+  view.state.hoverHoldTime = -1;
+  view.state.hoverImage = -1;
+  if (view.state.dragMode != DragNone) return false;
   bool showFilmStrip = false;
   if (kind == DragMoveImages) {
     HomeAtTargets(view);
@@ -34,37 +34,37 @@ bool BeginDrag(CanvasView& view, int kind) {
     else
       FindClusters(view);
   }
-  if (view.listFocus == 0) view.dragMode = kind;
+  if (view.listFocus == 0) view.state.dragMode = kind;
   return showFilmStrip;
 }
 
 int EndDrag(CanvasView& view) {
-  const int ended = view.dragMode;
+  const int ended = view.state.dragMode;
   if (ended == DragNone) return ended;
-  view.dragMode = DragNone;
+  view.state.dragMode = DragNone;
   if (IsTagRowDrag(ended)) return ended;
   if (view.viewMode == 0 && (ended == DragMoveImages || ended == DragGroups)) HomeAtTargets(view);
   if (g_settings.GetInt(AutoOrder) != 0 && ended == DragMoveImages) {
-    view.dragMode = DragGroups;
+    view.state.dragMode = DragGroups;
     FindClusters(view);
     RelaxLayout(view, 5);
-    view.dragMode = DragNone;
+    view.state.dragMode = DragNone;
   }
   return ended;
 }
 
 bool DragCanvas(CanvasView& view, float dx, float dy, bool pan) {
-  const float zoom = view.canvasZoom.current;
+  const float zoom = view.state.canvasZoom.current;
   if (pan) {
-    const float x = view.camera.targetX + dx / zoom, y = view.camera.targetY + dy / zoom;
+    const float x = view.state.camera.targetX + dx / zoom, y = view.state.camera.targetY + dy / zoom;
     if (std::isfinite(x) && std::isfinite(y)) {
-      view.camera.currentX = view.camera.targetX = x;
-      view.camera.currentY = view.camera.targetY = y;
+      view.state.camera.currentX = view.state.camera.targetX = x;
+      view.state.camera.currentY = view.state.camera.targetY = y;
     }
-    view.redrawFlags |= RedrawFrame;
+    view.state.redrawFlags |= RedrawFrame;
     return true;
   }
-  if (view.lockPositions || (view.dragMode != DragMoveImages && view.dragMode != DragGroups))
+  if (view.lockPositions || (view.state.dragMode != DragMoveImages && view.state.dragMode != DragGroups))
     return false;
   bool moved = false;
   for (Image* image : view.images) {
@@ -72,16 +72,16 @@ bool DragCanvas(CanvasView& view, float dx, float dy, bool pan) {
     image->position.x += dx / zoom;
     image->position.y += dy / zoom;
     image->drawPosition = image->position;
-    view.redrawFlags |= RedrawRelaxLayout | RedrawFrame;
+    view.state.redrawFlags |= RedrawRelaxLayout | RedrawFrame;
     moved = true;
   }
-  view.layoutChanged = true;
+  view.state.layoutChanged = true;
   return moved;
 }
 
 void MarkDropTarget(CanvasView& view, float x, float y, bool rightButton) {
   for (Image* image : view.images) image->selected = false;
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   const int target = ImageAt(view, x, y);
   if (target < 0) return;
   if (rightButton)
@@ -93,7 +93,7 @@ void MarkDropTarget(CanvasView& view, float x, float y, bool rightButton) {
 void PanViewer(CanvasView& view, float dx, float dy, float fittedWidth, float fittedHeight) {
   const float ox = std::max(0.0f, (fittedWidth - view.screenWidth) * 0.5f);
   const float oy = std::max(0.0f, (fittedHeight - view.screenHeight) * 0.5f);
-  view.viewerPan.targetX = std::clamp(view.viewerPan.targetX + dx, -ox, ox);
-  view.viewerPan.targetY = std::clamp(view.viewerPan.targetY + dy, -oy, oy);
-  view.redrawFlags |= RedrawFrame;
+  view.state.viewerPan.targetX = std::clamp(view.state.viewerPan.targetX + dx, -ox, ox);
+  view.state.viewerPan.targetY = std::clamp(view.state.viewerPan.targetY + dy, -oy, oy);
+  view.state.redrawFlags |= RedrawFrame;
 }

@@ -16,7 +16,7 @@ namespace {
 float FillingZoom(const CanvasView& view, const Lasso& lasso) {
   const float infinite = std::numeric_limits<float>::infinity();
   const float ew = lasso.MaxX() - lasso.MinX(), eh = lasso.MaxY() - lasso.MinY();
-  const float zt = view.viewerZoom.target;
+  const float zt = view.state.viewerZoom.target;
   const float byWidth = ew != 0 ? zt * view.screenWidth / ew : infinite;
   const float byHeight = eh != 0 ? zt * view.screenHeight / eh : infinite;
   return std::min(byWidth, byHeight);
@@ -26,23 +26,23 @@ void ZoomViewerInto(CanvasView& view, const Lasso& lasso) {
   if (!lasso.IsUsable()) return;
   const float w = FillingZoom(view, lasso);
   if (!(w > 0) || w == std::numeric_limits<float>::infinity()) return;
-  const float zt = view.viewerZoom.target;
-  view.redrawFlags |= RedrawFrame;
-  view.viewerPan.targetX = w / zt * -(lasso.MinX() + lasso.MaxX()) / 2;
-  view.viewerPan.targetY = w / zt * -(lasso.MinY() + lasso.MaxY()) / 2;
-  view.viewerZoom.target = w;
+  const float zt = view.state.viewerZoom.target;
+  view.state.redrawFlags |= RedrawFrame;
+  view.state.viewerPan.targetX = w / zt * -(lasso.MinX() + lasso.MaxX()) / 2;
+  view.state.viewerPan.targetY = w / zt * -(lasso.MinY() + lasso.MaxY()) / 2;
+  view.state.viewerZoom.target = w;
 }
 
 }  // namespace
 
 void ExtendLasso(CanvasView& view, float x, float y) {
   ScreenToWorld(view, x, y);
-  view.lasso->AddPoint(x, y);
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.lasso->AddPoint(x, y);
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
 bool FinishLasso(CanvasView& view, bool toggle) {
-  const std::unique_ptr<Lasso> lasso = std::move(view.lasso);
+  const std::unique_ptr<Lasso> lasso = std::move(view.state.lasso);
   if (view.viewMode != 0) {
     ZoomViewerInto(view, *lasso);
     return false;
@@ -51,6 +51,6 @@ bool FinishLasso(CanvasView& view, bool toggle) {
     const bool inside = lasso->Contains(image->drawPosition.x, image->drawPosition.y);
     image->selected = toggle ? image->selected != inside : inside;
   }
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   return true;
 }

@@ -27,8 +27,8 @@ bool CanvasLeftPress(CanvasView& view, float x, float y, bool ctrl) {
     BeginDrag(view, DragMoveImages);
     return true;
   }
-  if (!view.lasso) view.lasso = std::make_unique<Lasso>();
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  if (!view.state.lasso) view.state.lasso = std::make_unique<Lasso>();
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   return false;
 }
 

@@ -22,7 +22,7 @@ void MoveGroupBy(const GroupMembers& groups, int group, float vx, float vy) {
 }
 
 void Push(CanvasView& view, const GroupMembers& groups, Image& a, Image& b, float vx, float vy) {
-  if (view.dragMode == DragMoveImages) {
+  if (view.state.dragMode == DragMoveImages) {
     if (a.selected) {
       MoveBy(b, vx, vy);
     } else if (!b.selected) {
@@ -102,7 +102,7 @@ int PushApart(CanvasView& view, const GroupMembers& groups, const std::vector<Im
       Image& q = *b[j];
       const float dx = q.position.x - p.position.x, dy = q.position.y - p.position.y;
       float squared = dx * dx + dy * dy;
-      if (view.dragMode == DragGroups && p.group != q.group)
+      if (view.state.dragMode == DragGroups && p.group != q.group)
         squared = static_cast<float>(squared * GroupDistanceFactor);
       if (!(squared < reachSquared)) continue;
       ++pushes;
@@ -124,7 +124,7 @@ int PushApart(CanvasView& view, const GroupMembers& groups, const std::vector<Im
 int RelaxLayout(CanvasView& view, int maxPasses) {
   if (view.lockPositions) return 0;
   if (static_cast<int>(view.images.size()) > g_settings.GetInt(FancyBrowserLimit)) return 0;
-  if (view.dragMode != DragNone) {
+  if (view.state.dragMode != DragNone) {
     for (Image* image : view.images) {
       if (image->selected) continue;
       image->position = image->home;
@@ -132,7 +132,7 @@ int RelaxLayout(CanvasView& view, int maxPasses) {
     }
   }
   const GroupMembers groups(view.images);
-  if (view.dragMode == DragGroups) {
+  if (view.state.dragMode == DragGroups) {
     for (int calls = 0; calls < std::max(maxPasses, 1); ++calls)
       if (PushApart(view, groups, view.images, view.images) == 0) break;
     return 0;

@@ -60,7 +60,7 @@ void ClickSelect(CanvasView& view, float x, float y, bool toggle) {
     ClearSelection(view.images);
     if (hit >= 0) view.images[hit]->selected = true;
   }
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
 void FloodSelect(std::vector<Image*>& images, const NearestIndex& nearest, int index) {
@@ -81,22 +81,22 @@ void FloodGroup(std::vector<Image*>& images, const NearestIndex& nearest, int in
 
 void SelectCluster(CanvasView& view, int s) {
   ClearSelection(view.images);
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   view.images[s]->selected = true;
   FloodSelect(view.images, NearestIndex(view.images, static_cast<float>(g_runtime.ThumbSize)), s);
 }
 
 void SaveSelection(CanvasView& view) {
-  view.selectionSnapshot.clear();
-  for (const Image* image : view.images) view.selectionSnapshot.push_back(image->selected);
+  view.state.selectionSnapshot.clear();
+  for (const Image* image : view.images) view.state.selectionSnapshot.push_back(image->selected);
 }
 
 void RestoreSelection(CanvasView& view, bool merge) {
-  for (size_t i = 0; i < view.images.size() && i < view.selectionSnapshot.size(); ++i) {
+  for (size_t i = 0; i < view.images.size() && i < view.state.selectionSnapshot.size(); ++i) {
     if (merge)
-      view.images[i]->selected = view.images[i]->selected || view.selectionSnapshot[i];
+      view.images[i]->selected = view.images[i]->selected || view.state.selectionSnapshot[i];
     else
-      view.images[i]->selected = view.selectionSnapshot[i];
+      view.images[i]->selected = view.state.selectionSnapshot[i];
   }
 }
 
@@ -108,7 +108,7 @@ int NavigateCanvas(CanvasView& view, int dx, int dy) {
     if (selected++ == 0) s = static_cast<int>(i);
   }
   if (selected > 1) return -1;
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   if (selected == 0) {
     view.images[0]->selected = true;
     return -1;
@@ -119,8 +119,8 @@ int NavigateCanvas(CanvasView& view, int dx, int dy) {
   const int n = ScanNearestImage(view.images, from.drawPosition.x - dx * t, from.drawPosition.y - dy * t);
   view.images[n]->selected = true;
   KeepVisible(view, n);
-  view.hoverHoldTime = -1;
-  view.hoverImage = -1;
+  view.state.hoverHoldTime = -1;
+  view.state.hoverImage = -1;
   return n;
 }
 
@@ -136,13 +136,13 @@ void StepSelection(CanvasView& view, int delta) {
   view.images[s]->selected = false;
   view.images[n]->selected = true;
   KeepVisible(view, n);
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
 void SelectByName(CanvasView& view, const std::u16string& text) {
   if (text.empty()) return;
   ClearSelection(view.images);
-  view.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  view.state.redrawFlags |= RedrawRestartBlink | RedrawFrame;
   const std::u16string wanted = TowlowerText(text);
   for (Image* image : view.images)
     if (TowlowerText(PathNamePart(image->path)).find(wanted) != std::u16string::npos)

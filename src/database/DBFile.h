@@ -17,8 +17,6 @@ class DBFile {
   DBFile(const DBFile&) = delete;
   DBFile& operator=(const DBFile&) = delete;
 
-  virtual std::vector<std::u16string>* Tags() { return &tags; }
-
   // The file id, asked of the library once and then kept. Identifying a file
   // met for the first time reads all its bytes and makes its rows; a file
   // that cannot be read gets no id and throws CWarningExp.

@@ -1,6 +1,7 @@
 #pragma once
-// The number of background jobs running. Nothing in the program starts one, so
-// the count is always 0; picture loading still asks, to stay within
-// ImageLoadChunk should jobs ever run beside it.
+// The number of background jobs running, read under g_backgroundMutex. No job
+// is counted yet, so it is 0 (the digest prefetch's reader threads,
+// database/DigestPrefetch.h, are not jobs of this count); picture loading
+// still asks, to stay within ImageLoadChunk once jobs run beside it.
 
 int GetBackgroundJobCount();

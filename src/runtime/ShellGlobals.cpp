@@ -26,5 +26,4 @@ Settings g_settings(true);
 RuntimeValues g_runtime;
 // Constructed without a connection; the main screen opens it.
 DBInterface TheDB;
-std::vector<SDL_Thread*> g_backgroundThreads;
 SDL_mutex* const g_backgroundMutex = SDL_CreateMutex();

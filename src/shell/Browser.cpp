@@ -63,7 +63,7 @@ Browser::Browser(int desktopWidth, int desktopHeight)
     g_settings.SetInt(WelcomeMessage, kBuildNumber);
   }
   SDL_WM_SetCaption("Lumisto", nullptr);
-  redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
+  canvas.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
   snowing = SnowToday();
   constructed_ = true;
   InstallWindowMessageBoxes();
@@ -113,13 +113,4 @@ Browser::~Browser() {
   }
   DiscardViews();
   if (texturesMade_) DeleteSharedTextures();
-}
-
-bool Browser::MessageShown() const { return messageText.Valid() && !messageText.GetText().empty(); }
-
-void Browser::Escape() {
-  if (MessageShown()) {
-    messageText.Clear();
-    redrawFlags |= RedrawFrame;
-  }
 }

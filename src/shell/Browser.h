@@ -2,7 +2,8 @@
 // The main screen: the window, the pictures of the current view and of the
 // stacked views, the texts on screen and the redraw word. One instance, a
 // local of the program's entry, lives for the whole run. Its operations are
-// defined in the folders of what they work on; this file only declares them.
+// defined in the folders of what they work on, each group below in the file
+// its comment names; this file only declares them.
 
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/CanvasState.h"
 #include "database/TagCount.h"
 #include "images/TextureList.h"
 #include "shell/InputMode.h"
@@ -17,7 +19,6 @@
 #include "views/ViewSnapshot.h"
 #include "widgets/InputField.h"
 #include "widgets/MainMenu.h"
-#include "widgets/SmoothPoint.h"
 #include "widgets/SmoothValue.h"
 #include "widgets/Table.h"
 #include "widgets/Text.h"
@@ -26,7 +27,6 @@
 
 class FilmStrip;
 class Image;
-class Lasso;
 class ListView;
 struct KeyStep;
 struct CanvasView;
@@ -48,6 +48,7 @@ extern const char16_t* const kWelcomeText;
 
 class Browser {
  public:
+  // shell/Browser.cpp
   // Opens the window for the desktop size (or the configured full-screen
   // mode), opens the library, applies the settings and makes the textures.
   // When the window cannot be opened, or the library, a font or a texture
@@ -59,24 +60,46 @@ class Browser {
   ~Browser();
   Browser(const Browser&) = delete;
   Browser& operator=(const Browser&) = delete;
-
   bool Failed() const { return !constructed_; }
   bool WindowOpen() const { return windowOpen_; }
 
+  // shell/BrowserSettings.cpp
   void ApplySettings();
+
+  // shell/BrowserTextures.cpp
   void CreateTextures();
   void SetProjection();
+  // Frees the textures of the pictures drawn longest ago while the process
+  // is over its memory budget: the stacked views first, the current view last.
+  void TrimTextures(const std::vector<Image*>& list);
+  void TrimAllTextures();
 
+  // shell/BrowserFrame.cpp
   // One frame: consumeRedraw clears RedrawFrame before anything is stepped,
   // interactive lets the frame work for the pointer and keyboard, present
   // swaps the buffers at the end.
   void Render(bool consumeRedraw, bool interactive, bool present);
+
+  // shell/BrowserBackground.cpp
   void DrawBackground();
 
+  // shell/BrowserMessage.cpp (and DrawMessage below)
+  bool MessageShown() const;
+
+  // shell/BrowserEscape.cpp
+  // Closes one thing: the message.
+  void Escape();
+
+  // shell/BrowserMenu.cpp
   // Opens the main menu with the entries of the view mode, sliding in; with
   // rebuild, an open menu shows the new entries at once and a closed one
   // stays closed.
   void BuildMenu(bool rebuild);
+  // The main menu's entries for the current view mode.
+  std::vector<MenuEntry> MenuContent() const;
+  bool IsParentDisabled() const;
+
+  // shell/BrowserStatus.cpp
   // A non-empty text replaces the status line at once; an empty one clears
   // it only when forced or once the message has stood for a second.
   void SetStatus(const std::u16string& text, bool force);
@@ -86,31 +109,83 @@ class Browser {
   // Pointer motion: opens and closes the main menu at the top edge, names
   // the menu entry under the pointer, moves the side lists' hovered rows.
   void Hover(float x, float y);
-  // Frees the textures of the pictures drawn longest ago while the process
-  // is over its memory budget: the stacked views first, the current view last.
-  void TrimTextures(const std::vector<Image*>& list);
-  void TrimAllTextures();
 
-  MainMenu mainMenu{0, 0, 0, 0};
-  InputField inputField{0};
-  std::unique_ptr<FilmStrip> filmStrip;
-  std::unique_ptr<ListView> leftList;
-  std::unique_ptr<ListView> rightList;
-  SmoothValue viewerFade{0.15f, 0, 0, 0, 1};
-  SmoothValue hoverFade{0.5f, 0, 0, 0, 1};
+  // shell/BrowserInput.cpp
+  // The input field: OpenInput shows the mode's prompt and hint with the text
+  // (mode InputNone with no text hides it).
+  void OpenInput(InputMode mode, const std::u16string& text);
+  std::u16string AcceptCompletion();
+  int MoveCompletion(int step);
+  void UpdateCompletions(InputMode mode, const std::u16string& text);
 
-  // Closes one thing: the message.
-  void Escape();
-  bool MessageShown() const;
+  // shell/BrowserKeys.cpp
+  // One step of a key press (shell/KeyAction.h); a quit is the event loop's.
+  void RunKeyStep(const KeyStep& step);
 
-  // The main menu's entries for the current view mode.
-  std::vector<MenuEntry> MenuContent() const;
-  bool IsParentDisabled() const;
+  // shell/BrowserDoubleClick.cpp
+  // A double click: in the viewer it returns to the canvas, on the canvas it
+  // opens the picture under the pointer.
+  void DoubleClick(float x, float y);
+  // Enter on an empty line: the viewer returns to the canvas; the canvas opens
+  // the first selected image, or else the picture shown last.
+  void OpenSelected();
 
+  // canvas/BrowserCanvas.cpp
+  // The canvas operations' view of this object: the pictures and the canvas
+  // state by reference, the screen's size and modes as they are now, so it
+  // is made afresh for each call.
+  CanvasView Canvas();
+
+  // Canvas and viewer operations over the camera, zooms and selection; screen
+  // points are window pixels, origin top left.
+
+  // canvas/BrowserCamera.cpp
+  void ZoomToFit(bool animate, bool selectedOnly);
+  // One zoom step at the pointer's position.
+  void WheelZoom(int direction);
+  void FitViewerZoom(bool jump);
+  // A wheel notch or an Up/Down key: a focused list over a shown message
+  // takes it, otherwise the keys navigate and the wheel zooms.
+  void ScrollStep(int step, bool fromKeys);
+
+  // canvas/BrowserSelection.cpp
+  void Navigate(int dx, int dy);
+  void SelectByName(const std::u16string& text);
+
+  // canvas/BrowserLasso.cpp
+  void ExtendLasso(float x, float y);
+  void FinishLasso(bool toggle);
+
+  // canvas/BrowserDragging.cpp
+  bool Drag(float dx, float dy, bool pan);
+  void BeginDrag(int kind);
+  // Ends any drag and releases the pointer; a dragged tag row is not dropped.
+  void EndDrag();
+
+  // canvas/BrowserArrangement.cpp
+  void ArrangeImages(int group);
+
+  // canvas/BrowserPointer.cpp
+  void LeftButtonDown(float x, float y, bool ctrl);
+  void RightButtonDown(float x, float y, bool ctrl);
+
+  // canvas/BrowserFilmStrip.cpp
+  // The film strip of the viewer: every picture of the view, or the selected
+  // ones when several are selected, with the shown one chosen.
+  void BuildFilmStrip();
+
+  // canvas/BrowserImageName.cpp
+  // Names the picture in the status line.
+  void ShowImageName(int index);
+
+  // canvas/BrowserRotation.cpp
+  // Turns the shown picture, or on the canvas the selected ones.
+  void RotateImages(int degrees);
+
+  // views/BrowserViewContents.cpp
   // The current view's pictures: adding one of each kind (a picture that
-  // cannot be read throws CWarningExp and leaves the view as it was), taking
-  // one out with every stored index kept on the same picture, and the
-  // return from the viewer to the canvas.
+  // cannot be read throws CWarningExp and leaves the view as it was) and
+  // taking one out with every stored index kept on the same picture.
   void AddImage(const std::u16string& path, int modified);
   void AddFolderItem(const std::u16string& path, int modified);
   Image* AddViewImage(const std::u16string& path, const std::u16string& viewName);
@@ -121,13 +196,29 @@ class Browser {
   // picture that failed while it was drawn.
   void DropImage(int index);
   int RemoveSelectedImages();
+
+  // views/BrowserViewer.cpp
+  // The single-picture viewer: OpenImage shows picture i of the view (a
+  // folder item loads its folder instead; -1 or an index outside the view does
+  // nothing); LeaveViewer returns to the canvas, which keeps currentImage.
+  void OpenImage(int index);
   void LeaveViewer();
+
+  // views/BrowserStepImage.cpp
+  // The selection moves by delta in view order (the canvas form of stepping).
+  void StepImage(int delta);
+  void PreviousImage() { StepImage(-1); }
+  void NextImage() { StepImage(+1); }
+
+  // views/BrowserLoadDirectory.cpp
   // A folder as the current view; with fromFile the path names the picture
   // to show.
   void LoadDirectory(const std::u16string& path, bool fromFile);
   void LoadPattern(const std::u16string& folder, const std::u16string& pattern);
   void GoToFile(const std::u16string& path);
   void PlaceNewImages();
+
+  // views/BrowserViewStack.cpp (and DiscardViews below)
   // The back and forward stacks, new views and view names.
   void PushHistory(bool clearForward);
   void GoBack();
@@ -135,17 +226,26 @@ class Browser {
   void DiscardImages(std::vector<Image*>& list, bool named, bool save);
   void NewView();
   void RenameView(const std::u16string& name, bool unique);
+
+  // views/BrowserLayouts.cpp
   // Stores the positions of a list relative to its top-left corner.
   void SaveLayout(const std::vector<Image*>& list, bool named);
-  // Typed locations, the parent folder and the open dialog.
+
+  // views/BrowserLocations.cpp
+  // Typed locations and the parent folder.
   void OpenLocation(std::u16string text);
   void OpenParent();
+
+  // views/BrowserOpenDialog.cpp
   void OpenFileDialog();
+
+  // views/BrowserTagMarkers.cpp
   // The distinct marks of the view's pictures and their test.
   void UpdateTagMarkers();
   bool AllImagesHaveTag(const std::u16string& name);
 
-  // Owns the icon textures; declared first, so destroyed last.
+  // The data members, in the order they are built. The texture list owns the
+  // icon textures and is declared first, so that it is destroyed last.
   TextureList textures;
   int currentImage = -1;
   bool blinkOn = false;
@@ -153,14 +253,15 @@ class Browser {
   int screenHeight = 0;
   TextPanel titleText;
   TextPanel statusText;
-  int hoverImage = -1;
-  int redrawFlags = 0;
+  // What the canvas operations change, in canvas/CanvasState.h: hoverImage,
+  // redrawFlags, layoutChanged, viewerZoom, canvasZoom, camera, viewerPan,
+  // hoverHoldTime, dragMode, lasso and selectionSnapshot.
+  CanvasState canvas;
   int listFocus = 0;
   TextPanel messageText;
   Text hoverTitle;
   Table hoverTable{0};
   bool fitPending = false;
-  bool layoutChanged = false;
   int previousImage = -1;
   int nextImage = -1;
   ClipboardKind clipboardKind = ClipboardFilePaths;
@@ -169,15 +270,20 @@ class Browser {
   bool lockPositions = false;
   std::vector<ViewSnapshot> backStack;
   std::vector<ViewSnapshot> forwardStack;
-  int hoverHoldTime = -1;
+  SmoothValue viewerFade{0.15f, 0, 0, 0, 1};
+  SmoothValue hoverFade{0.5f, 0, 0, 0, 1};
+  MainMenu mainMenu{0, 0, 0, 0};
   Uint32 filmStripOpenTime = 0;
   Uint32 blinkStart = 0;
-  int dragMode = 0;
   bool loadThumbnails = true;
   Uint32 lastFrameTime = 0;
   std::unique_ptr<TextBox> dragTooltip;
+  std::unique_ptr<FilmStrip> filmStrip;
+  std::unique_ptr<ListView> leftList;
+  std::unique_ptr<ListView> rightList;
   ViewMode viewMode = ViewCanvas;
   std::vector<Image*> images;
+  InputField inputField{0};
   bool skipMotion = false;
   int sortKey = 0;
   Uint32 statusTime = 0;
@@ -189,79 +295,15 @@ class Browser {
   int scrollDragStartRow = 0;
   std::vector<TagCount> tagStatistics;
   bool edgeHot[2] = {false, false};
-  std::vector<bool> selectionSnapshot;
-
   // Set for the whole run when the program started on 24 or 25 December.
   bool snowing = false;
 
-  // The canvas camera (minus the canvas point at the screen centre), the
-  // canvas and viewer zoom, the viewer's pan and the lasso being drawn.
-  SmoothPoint camera{0.5f};
-  SmoothValue canvasZoom{0.15f, 1, 1};
-  SmoothPoint viewerPan{0.5f};
-  SmoothValue viewerZoom{0.15f, 1, 1};
-  std::unique_ptr<Lasso> lasso;
-  // The canvas operations' view of this object; made afresh for each call,
-  // since it holds references to the members above.
-  CanvasView Canvas();
-
-  // Canvas and viewer operations over the members above; screen points are
-  // window pixels, origin top left.
-  void ZoomToFit(bool animate, bool selectedOnly);
-  // One zoom step at the pointer's position.
-  void WheelZoom(int direction);
-  void FitViewerZoom(bool jump);
-  // A wheel notch or an Up/Down key: a focused list over a shown message
-  // takes it, otherwise the keys navigate and the wheel zooms.
-  void ScrollStep(int step, bool fromKeys);
-  void Navigate(int dx, int dy);
-  void SelectByName(const std::u16string& text);
-  void ExtendLasso(float x, float y);
-  void FinishLasso(bool toggle);
-  int RelaxLayout(int maxPasses);
-  bool Drag(float dx, float dy, bool pan);
-  void BeginDrag(int kind);
-  // Ends any drag and releases the pointer; a dragged tag row is not dropped.
-  void EndDrag();
-  void ArrangeImages(int group);
-  // The selection moves by delta in view order (the canvas form of stepping).
-  void StepImage(int delta);
-  void PreviousImage() { StepImage(-1); }
-  void NextImage() { StepImage(+1); }
-  void LeftButtonDown(float x, float y, bool ctrl);
-  void RightButtonDown(float x, float y, bool ctrl);
-
-  // The single-picture viewer: OpenImage shows picture i of the view (a
-  // folder item loads its folder instead; -1 or an index outside the view does
-  // nothing); LeaveViewer returns to the canvas, which keeps currentImage.
-  void OpenImage(int index);
-  // A double click: in the viewer it returns to the canvas, on the canvas it
-  // opens the picture under the pointer.
-  void DoubleClick(float x, float y);
-  // Enter on an empty line: the viewer returns to the canvas; the canvas opens
-  // the first selected image, or else the picture shown last.
-  void OpenSelected();
-  // The film strip of the viewer: every picture of the view, or the selected
-  // ones when several are selected, with the shown one chosen.
-  void BuildFilmStrip();
-  // Names the picture in the status line.
-  void ShowImageName(int index);
-  // Turns the shown picture, or on the canvas the selected ones.
-  void RotateImages(int degrees);
-
-  // One step of a key press (shell/KeyAction.h); a quit is the event loop's.
-  void RunKeyStep(const KeyStep& step);
-
-  // The input field: OpenInput shows the mode's prompt and hint with the text
-  // (mode InputNone with no text hides it).
-  void OpenInput(InputMode mode, const std::u16string& text);
-  std::u16string AcceptCompletion();
-  int MoveCompletion(int step);
-  void UpdateCompletions(InputMode mode, const std::u16string& text);
-
  private:
+  // shell/Browser.cpp
   bool OpenWindow(int desktopWidth, int desktopHeight);
+  // shell/BrowserMessage.cpp
   void DrawMessage();
+  // views/BrowserViewStack.cpp
   void DiscardViews();
 
   bool windowOpen_ = false;

@@ -12,7 +12,7 @@ void Browser::DoubleClick(float x, float y) {
   if (viewMode == ViewViewer) {
     LeaveViewer();
     if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) ReduceToThumbnail(*images[currentImage]);
-    redrawFlags |= RedrawRestartBlink | RedrawFrame;
+    canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
     return;
   }
   CanvasView view = Canvas();

@@ -23,10 +23,10 @@ namespace {
 // The built-in image drawn at an edge strip while the pointer is in it.
 constexpr int kEdgeArrowIcon = 28;
 
-// What one frame knows while it draws.
 // Milliseconds the typed text must rest before its completions are looked up.
 constexpr Uint32 kCompletionPause = 400;
 
+// What one frame knows while it draws.
 struct Frame {
   bool interactive;
   Uint32 start;
@@ -40,8 +40,8 @@ struct Frame {
 // screen; touching an edge counts.
 bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
   const float e = (1 + g_runtime.BorderSize) * g_runtime.ThumbSize;
-  const float x = browser.camera.currentX + picture.drawPosition.x;
-  const float y = browser.camera.currentY + picture.drawPosition.y;
+  const float x = browser.canvas.camera.currentX + picture.drawPosition.x;
+  const float y = browser.canvas.camera.currentY + picture.drawPosition.y;
   const float halfW = browser.screenWidth / 2, halfH = browser.screenHeight / 2;
   return (x - e) * zoom <= halfW && (x + e) * zoom >= -halfW && (y - e) * zoom <= halfH &&
          (y + e) * zoom >= -halfH;
@@ -49,14 +49,14 @@ bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
 
 // The pictures from the last to the first, so that the first lies on top.
 void DrawCanvas(Browser& browser, Frame& frame) {
-  const float zoom = browser.canvasZoom.current;
+  const float zoom = browser.canvas.canvasZoom.current;
   const float thumb = static_cast<float>(g_runtime.ThumbSize);
   PushedMatrix canvas;
   glScalef(zoom, zoom, zoom);
-  glTranslatef(browser.camera.currentX, browser.camera.currentY, 0);
+  glTranslatef(browser.canvas.camera.currentX, browser.canvas.camera.currentY, 0);
   for (int i = static_cast<int>(browser.images.size()) - 1; i >= 0; --i) {
     Image& picture = *browser.images[i];
-    if (i == browser.hoverImage || !OnScreen(browser, picture, zoom)) continue;
+    if (i == browser.canvas.hoverImage || !OnScreen(browser, picture, zoom)) continue;
     // The picture shown in the viewer loads through the viewer alone: a second
     // loading step in the same frame would double the frame's time.
     const bool shownInViewer = browser.viewMode == ViewViewer && i == browser.currentImage;
@@ -67,30 +67,30 @@ void DrawCanvas(Browser& browser, Frame& frame) {
       glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
       if (picture.Draw(thumb, thumb, false, mayLoad, browser.blinkOn, true, false, zoom)) {
         ++frame.loads;
-        browser.redrawFlags |= RedrawFrame;
+        browser.canvas.redrawFlags |= RedrawFrame;
       }
     } catch (...) {
       browser.DropImage(i);
     }
   }
-  if (browser.lasso) {
-    browser.lasso->Draw();
-  } else if (browser.hoverImage != -1) {
+  if (browser.canvas.lasso) {
+    browser.canvas.lasso->Draw();
+  } else if (browser.canvas.hoverImage != -1) {
     // The hovered picture lies over all others.
-    Image& picture = *browser.images[browser.hoverImage];
+    Image& picture = *browser.images[browser.canvas.hoverImage];
     try {
       PushedMatrix placed;
       glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
       picture.Draw(thumb, thumb, false, frame.interactive, false, true, false, zoom);
     } catch (...) {
-      browser.DropImage(browser.hoverImage);
+      browser.DropImage(browser.canvas.hoverImage);
     }
   }
 }
 
 // Draws the shown picture in the viewer's box; true when it did loading work.
 bool DrawShown(Browser& browser, Image& picture, bool mayLoad) {
-  const float zoom = browser.viewerZoom.current;
+  const float zoom = browser.canvas.viewerZoom.current;
   return picture.Draw(browser.screenWidth * zoom, browser.screenHeight * zoom, true, mayLoad, false, true, false,
                       1.0f);
 }
@@ -122,18 +122,18 @@ void DrawViewer(Browser& browser, const Frame& frame) {
     glVertex2f(halfW, halfH);
     glVertex2f(-halfW, halfH);
     glEnd();
-    glTranslatef(browser.viewerPan.currentX, browser.viewerPan.currentY, 0);
-    if (browser.viewerZoom.target != 0) browser.fitPending = false;
+    glTranslatef(browser.canvas.viewerPan.currentX, browser.canvas.viewerPan.currentY, 0);
+    if (browser.canvas.viewerZoom.target != 0) browser.fitPending = false;
     const int shown = browser.currentImage;
     Image& picture = *browser.images[shown];
     try {
       loading = DrawShown(browser, picture, mayLoad);
       CanvasView view = browser.Canvas();
-      if (browser.viewerZoom.target == 0) FitViewerZoom(view, &picture, true);
+      if (browser.canvas.viewerZoom.target == 0) FitViewerZoom(view, &picture, true);
       // A picture without a size until now is drawn again, fitted.
-      if (browser.viewerZoom.target == 0 || browser.fitPending) {
+      if (browser.canvas.viewerZoom.target == 0 || browser.fitPending) {
         loading |= DrawShown(browser, picture, mayLoad);
-        if (browser.viewerZoom.target == 0 || (browser.fitPending && g_settings.GetInt(StretchToFit) == 0))
+        if (browser.canvas.viewerZoom.target == 0 || (browser.fitPending && g_settings.GetInt(StretchToFit) == 0))
           FitViewerZoom(view, &picture, true);
       }
       browser.fitPending = false;
@@ -145,7 +145,7 @@ void DrawViewer(Browser& browser, const Frame& frame) {
     // Drawing and loading are not viewing time.
     if (drawn && g_runtime.KeepAccurateLogs != 0 && mayLoad)
       TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(SDL_GetTicks() - frame.start));
-    if (browser.lasso) browser.lasso->Draw();
+    if (browser.canvas.lasso) browser.canvas.lasso->Draw();
   }
   if (g_settings.GetInt(PreloadImages) != 0 && !loading && mayLoad && browser.viewMode == ViewViewer) {
     try {
@@ -154,7 +154,7 @@ void DrawViewer(Browser& browser, const Frame& frame) {
       // A neighbour that cannot load shows its failure when it is stepped to.
     }
   }
-  if (loading) browser.redrawFlags |= RedrawFrame;
+  if (loading) browser.canvas.redrawFlags |= RedrawFrame;
 }
 
 // A panel centred horizontally with its bottom on the screen's bottom edge.
@@ -168,16 +168,16 @@ void DrawStatusLine(const Browser& browser) {
 
 void DrawFurniture(Browser& browser, const Frame& frame) {
   for (ListView* list : {browser.leftList.get(), browser.rightList.get()})
-    if (list && list->Draw()) browser.redrawFlags |= RedrawFrame;
+    if (list && list->Draw()) browser.canvas.redrawFlags |= RedrawFrame;
   if (browser.filmStrip) {
     PushedMatrix strip;
     glTranslatef(0, (browser.screenHeight / 2 - 0.75f * g_runtime.ThumbSize) * g_runtime.FilmStripPosition, 0);
-    if (browser.filmStrip->Draw()) browser.redrawFlags |= RedrawFrame;
+    if (browser.filmStrip->Draw()) browser.canvas.redrawFlags |= RedrawFrame;
   }
   {
     PushedMatrix menu;
     glTranslatef(-(browser.screenWidth / 2), -(browser.screenHeight / 2), 0);
-    if (browser.mainMenu.Draw()) browser.redrawFlags |= RedrawFrame;
+    if (browser.mainMenu.Draw()) browser.canvas.redrawFlags |= RedrawFrame;
   }
   if (frame.interactive && !browser.inputField.IsEmpty()) {
     PushedMatrix field;
@@ -229,15 +229,15 @@ void DrawEdgeArrows(const Browser& browser) {
 // Every eased value takes its step; whatever still moves asks for a frame.
 void StepMotion(Browser& browser) {
   bool moving = false;
-  for (SmoothValue* value : {&browser.canvasZoom, &browser.viewerZoom}) moving |= value->Step();
-  moving |= browser.camera.Step();
+  for (SmoothValue* value : {&browser.canvas.canvasZoom, &browser.canvas.viewerZoom}) moving |= value->Step();
+  moving |= browser.canvas.camera.Step();
   moving |= browser.hoverFade.Step();
-  moving |= browser.viewerPan.Step();
+  moving |= browser.canvas.viewerPan.Step();
   moving |= browser.viewerFade.Step();
   for (Image* picture : browser.images)
     moving |= StepPoint(picture->moveRate, picture->maxMove, picture->position.x, picture->position.y,
                         picture->drawPosition.x, picture->drawPosition.y, picture->moving);
-  if (moving) browser.redrawFlags |= RedrawFrame;
+  if (moving) browser.canvas.redrawFlags |= RedrawFrame;
 }
 
 // For the load trace: the pictures this frame drew with their textures, and
@@ -256,16 +256,16 @@ void TraceDrawnPictures(const Browser& browser, const Frame& frame) {
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   Frame frame{interactive, SDL_GetTicks(), 0, 0};
-  if (redrawFlags & RedrawRestartBlink) {
+  if (canvas.redrawFlags & RedrawRestartBlink) {
     blinkStart = frame.start;
-    redrawFlags &= ~RedrawRestartBlink;
+    canvas.redrawFlags &= ~RedrawRestartBlink;
   }
   blinkOn = (frame.start - blinkStart) / 500 % 2 == 0;
-  if (redrawFlags & RedrawRelaxLayout) {
+  if (canvas.redrawFlags & RedrawRelaxLayout) {
     CanvasView view = Canvas();
     ::RelaxLayout(view, 5);
     // One request gives one relaxation, settled or not.
-    redrawFlags &= ~RedrawRelaxLayout;
+    canvas.redrawFlags &= ~RedrawRelaxLayout;
   }
   // The completions follow the typed text once typing has paused; a progress
   // frame leaves them pending for the next frame of the loop.
@@ -275,7 +275,7 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
     pendingCompletionTime = -1;
   }
   SDL_GetMouseState(&frame.pointerX, &frame.pointerY);
-  if (consumeRedraw) redrawFlags &= ~RedrawFrame;
+  if (consumeRedraw) canvas.redrawFlags &= ~RedrawFrame;
   StepMotion(*this);
 
   DrawBackground();

@@ -11,23 +11,23 @@ void Browser::OpenInput(InputMode mode, const std::u16string& text) {
     inputField.SetPromptAndHint(info->prompt, InputHint(mode, g_settings.GetInt(UseWordIndexing) != 0));
   pendingCompletionTime = static_cast<int>(SDL_GetTicks());
   inputField.SetText(text);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }
 
 void Browser::UpdateCompletions(InputMode mode, const std::u16string& text) {
   inputField.SetCompletions(ComputeCompletions(mode, text, TheDB));
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }
 
 std::u16string Browser::AcceptCompletion() {
   const std::u16string chosen = inputField.SelectedCompletion();
   UpdateCompletions(inputMode, chosen);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
   pendingCompletionTime = -1;
   return chosen;
 }
 
 int Browser::MoveCompletion(int step) {
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
   return inputField.MoveSelection(step);
 }

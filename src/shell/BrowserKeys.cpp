@@ -28,13 +28,13 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::PushCommand: PushCommand(step.number); break;
     case KeyAction::OpenInput: OpenInput(static_cast<InputMode>(step.number), step.text); break;
     case KeyAction::SelectAll:
-      ChangeEverySelection(images, redrawFlags, [](bool) { return true; });
+      ChangeEverySelection(images, canvas.redrawFlags, [](bool) { return true; });
       break;
     case KeyAction::DeselectAll:
-      ChangeEverySelection(images, redrawFlags, [](bool) { return false; });
+      ChangeEverySelection(images, canvas.redrawFlags, [](bool) { return false; });
       break;
     case KeyAction::InvertSelection:
-      ChangeEverySelection(images, redrawFlags, [](bool selected) { return !selected; });
+      ChangeEverySelection(images, canvas.redrawFlags, [](bool selected) { return !selected; });
       break;
     case KeyAction::CopyPaths:
       clipboardKind = ClipboardFilePaths;
@@ -57,9 +57,9 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::NextImage: NextImage(); break;
     case KeyAction::Navigate: Navigate(step.number, 0); break;
     case KeyAction::ResetViewerZoom:
-      viewerZoom.target = 1;
-      viewerPan.targetX = viewerPan.targetY = 0;
-      redrawFlags |= RedrawFrame;
+      canvas.viewerZoom.target = 1;
+      canvas.viewerPan.targetX = canvas.viewerPan.targetY = 0;
+      canvas.redrawFlags |= RedrawFrame;
       break;
     case KeyAction::FitViewerZoom: FitViewerZoom(false); break;
     case KeyAction::RenameView:

@@ -21,7 +21,7 @@ void Browser::ApplySettings() {
   ApplyGlTextureSizeLimit();
   OpenGlobalFonts();
   const float inertia = static_cast<float>(g_settings.GetDouble(Inertia));
-  viewerZoom.rate = canvasZoom.rate = camera.rate = viewerPan.rate = inertia;
+  canvas.viewerZoom.rate = canvas.canvasZoom.rate = canvas.camera.rate = canvas.viewerPan.rate = inertia;
   statusText = ScreenWidePanel(g_fonts.StatusLineFont, screenWidth);
   titleText = ScreenWidePanel(g_fonts.DirectoryFont, screenWidth);
   hoverTitle = Text(g_fonts.StatusLineFont, static_cast<int>(g_runtime.BigThumbSize * 1.5));

@@ -11,7 +11,7 @@ void Browser::SetStatus(const std::u16string& text, bool force) {
   const Uint32 now = SDL_GetTicks();
   if (!force && text.empty() && now - statusTime <= kStatusHoldTime) return;
   statusText.SetText(text, false);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
   statusTime = now;
 }
 
@@ -25,20 +25,20 @@ void Browser::EdgeHotSpot(int x) {
     SetStatus(rightList ? u"Close list" : u"Open tag list", false);
     edgeHot[1] = true;
   }
-  hoverHoldTime = static_cast<int>(SDL_GetTicks());
+  canvas.hoverHoldTime = static_cast<int>(SDL_GetTicks());
 }
 
 void Browser::Hover(float x, float y) {
   if (filmStrip) return;
-  if (y < g_settings.GetInt(HotSpotSize) && mainMenu.Closed() && dragMode == 0) {
+  if (y < g_settings.GetInt(HotSpotSize) && mainMenu.Closed() && canvas.dragMode == 0) {
     BuildMenu(false);
-    redrawFlags |= RedrawFrame;
+    canvas.redrawFlags |= RedrawFrame;
   }
   // The bar starts 8 pixels down, yet the menu stays open only above its
   // height measured from the window's top.
   if (!mainMenu.Closed() && y >= mainMenu.Height()) {
     mainMenu = MainMenu(0, 0, 0, 0);
-    redrawFlags |= RedrawFrame;
+    canvas.redrawFlags |= RedrawFrame;
   }
   if (mainMenu.Contains(x, y)) {
     const std::u16string label = mainMenu.EntryLabelAt(x, y);
@@ -47,7 +47,7 @@ void Browser::Hover(float x, float y) {
   }
   for (ListView* list : {leftList.get(), rightList.get()}) {
     if (list && list->UpdateHover(x, y)) {
-      redrawFlags |= RedrawFrame;
+      canvas.redrawFlags |= RedrawFrame;
       return;
     }
   }

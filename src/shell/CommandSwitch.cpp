@@ -24,7 +24,7 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandBack:
       if (!canvas) break;
       browser.GoBack();
-      browser.redrawFlags |= RedrawFrame;
+      browser.canvas.redrawFlags |= RedrawFrame;
       browser.BuildMenu(true);
       break;
     case CommandForward:
@@ -37,7 +37,7 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandOrderImages:
       browser.ArrangeImages(-1);
       // A layout the user asked for is saved with the view.
-      browser.layoutChanged = true;
+      browser.canvas.layoutChanged = true;
       break;
     case CommandLockPositions: browser.lockPositions = !browser.lockPositions; break;
     case CommandFind: Toggle(browser, input, InputFastSearch); break;

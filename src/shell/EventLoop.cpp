@@ -30,7 +30,7 @@ void EventLoop::Run() {
     input_.text = browser_.inputField.GetText();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Guarded([&] { Handle(event); });
-    if (!quit_ && FrameDue(browser_.redrawFlags, SDL_GetTicks(), browser_.lastFrameTime)) {
+    if (!quit_ && FrameDue(browser_.canvas.redrawFlags, SDL_GetTicks(), browser_.lastFrameTime)) {
       Guarded([&] { browser_.Render(true, true, true); });
       continue;
     }
@@ -42,7 +42,7 @@ void EventLoop::Run() {
 void EventLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_ACTIVEEVENT:
-      if (event.active.gain) browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+      if (event.active.gain) browser_.canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
       break;
     case SDL_KEYDOWN: HandleKeyPress(event.key); break;
     case SDL_KEYUP: HandleKeyRelease(event.key); break;
@@ -109,7 +109,7 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
   if (motion.state & SDL_BUTTON(SDL_BUTTON_LEFT)) {
     browser_.BeginDrag(DragMoveImages);
     const SDLMod mod = SDL_GetModState();
-    if (browser_.lasso) {
+    if (browser_.canvas.lasso) {
       if (LassoPointDue(lastX_, lastY_, motion.x, motion.y)) {
         browser_.ExtendLasso(motion.x, motion.y);
         lastX_ = motion.x;
@@ -120,8 +120,8 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
     if (!(mod & KMOD_CTRL) && browser_.Drag(dx, dy, false)) return;
     // A drag that moved nothing becomes a lasso with Shift held.
     if (mod & KMOD_SHIFT) {
-      browser_.lasso = std::make_unique<Lasso>();
-      browser_.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+      browser_.canvas.lasso = std::make_unique<Lasso>();
+      browser_.canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
       browser_.ExtendLasso(motion.x, motion.y);
       lastX_ = motion.x;
       lastY_ = motion.y;
@@ -150,7 +150,7 @@ void EventLoop::HandleButtonPress(const SDL_MouseButtonEvent& button) {
 void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
   const bool ctrl = SDL_GetModState() & KMOD_CTRL;
   if (button.button == SDL_BUTTON_LEFT || button.button == SDL_BUTTON_RIGHT) browser_.EndDrag();
-  if (browser_.lasso) browser_.FinishLasso(ctrl);
+  if (browser_.canvas.lasso) browser_.FinishLasso(ctrl);
   if (button.button != SDL_BUTTON_LEFT) return;
   const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);
   switch (ClassifyLeftRelease(releaseTicks_(), lastRelease_, button.x, button.y, ctrl, rightHeld)) {

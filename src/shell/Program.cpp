@@ -33,7 +33,7 @@ void OpenFirstView(Browser& browser, const FirstView& first) {
 }
 
 static void RunBrowser(Browser& browser, const FirstView& first) {
-  SetMainBrowser(&browser.redrawFlags);
+  SetMainBrowser(&browser.canvas.redrawFlags);
   OpenFirstView(browser, first);
   EventLoop(browser).Run();
   try {

@@ -58,7 +58,7 @@ bool Progress::TakeCancelRequests() {
 // it may run inside a statement of the library.
 void Progress::Repaint() {
   browser_.SetStatus(statusText_, false);
-  if (!keepRedrawFlags_) browser_.redrawFlags = 0;
+  if (!keepRedrawFlags_) browser_.canvas.redrawFlags = 0;
   browser_.Render(true, false, false);
   overlay.SetProgress(-1.0f);
   overlay.SetMessage(message);

@@ -110,7 +110,7 @@ void Browser::LoadPattern(const std::u16string& folder, const std::u16string& pa
 }
 
 void Browser::GoToFile(const std::u16string& path) {
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
   int index = -1;
   for (size_t i = 0; i < images.size() && index < 0; ++i)
     if (images[i]->sourcePath == path) index = static_cast<int>(i);

@@ -4,7 +4,6 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
-#include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/FileQueries.h"
@@ -16,7 +15,7 @@ namespace {
 // view is touched.
 Image* Append(Browser& browser, std::unique_ptr<Image> image) {
   browser.images.push_back(image.release());
-  browser.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
+  browser.canvas.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
   return browser.images.back();
 }
 
@@ -62,8 +61,8 @@ void Browser::RemoveImage(int index) {
 void Browser::DropImage(int index) {
   Image* picture = images[index];
   images.erase(images.begin() + index);
-  if (index < static_cast<int>(selectionSnapshot.size()))
-    selectionSnapshot.erase(selectionSnapshot.begin() + index);
+  if (index < static_cast<int>(canvas.selectionSnapshot.size()))
+    canvas.selectionSnapshot.erase(canvas.selectionSnapshot.begin() + index);
   if (filmStrip) {
     std::vector<FilmStripItem>& items = filmStrip->items;
     items.erase(std::remove_if(items.begin(), items.end(),
@@ -80,7 +79,7 @@ void Browser::DropImage(int index) {
   currentImage = IndexAfterRemoval(currentImage, index);
   previousImage = IndexAfterRemoval(previousImage, index);
   nextImage = IndexAfterRemoval(nextImage, index);
-  hoverImage = IndexAfterRemoval(hoverImage, index);
+  canvas.hoverImage = IndexAfterRemoval(canvas.hoverImage, index);
 }
 
 // Pictures of a folder view are never taken out this way: the Delete key
@@ -93,35 +92,4 @@ int Browser::RemoveSelectedImages() {
       ++i;
   }
   return static_cast<int>(images.size());
-}
-
-void Browser::LeaveViewer() {
-  hoverImage = -1;
-  hoverHoldTime = -1;
-  if (viewMode == ViewViewer) {
-    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
-      Image* shown = images[currentImage];
-      if (g_runtime.KeepAccurateLogs) {
-        try {
-          TheDB.EndSession(shown->GetId());
-        } catch (const CWarningExp&) {
-        }
-      }
-      int selectedCount = 0;
-      for (Image* image : images) selectedCount += image->selected;
-      if (selectedCount <= 1) {
-        for (Image* image : images) image->selected = false;
-        shown->selected = true;
-      }
-    }
-    previousImage = nextImage = -1;
-  }
-  // The strip goes with the viewer: it holds pictures of a view that may not
-  // last until the viewer opens again.
-  filmStrip.reset();
-  SDL_WM_SetCaption("Lumisto", nullptr);
-  redrawFlags |= RedrawFrame;
-  viewMode = ViewCanvas;
-  loadThumbnails = true;
-  BuildMenu(true);
 }

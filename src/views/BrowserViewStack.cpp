@@ -12,11 +12,11 @@ ViewSnapshot SnapshotOf(Browser& browser) {
   ViewSnapshot view;
   view.title = browser.titleText.GetText();
   view.images = browser.images;
-  view.camera = browser.camera;
-  view.zoom = browser.canvasZoom;
+  view.camera = browser.canvas.camera;
+  view.zoom = browser.canvas.canvasZoom;
   view.namedView = browser.namedView;
   view.tagStatistics = browser.tagStatistics;
-  view.layoutChanged = browser.layoutChanged;
+  view.layoutChanged = browser.canvas.layoutChanged;
   return view;
 }
 
@@ -25,8 +25,8 @@ ViewSnapshot SnapshotOf(Browser& browser) {
 void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.images = view.images;
   browser.titleText.SetText(view.title, false);
-  browser.canvasZoom = view.zoom;
-  browser.camera = view.camera;
+  browser.canvas.canvasZoom = view.zoom;
+  browser.canvas.camera = view.camera;
   browser.namedView = view.namedView;
 }
 
@@ -47,7 +47,7 @@ void Browser::PushHistory(bool clearForward) {
   images.clear();
   tagStatistics.clear();
   namedView = false;
-  layoutChanged = false;
+  canvas.layoutChanged = false;
   currentImage = nextImage = previousImage = -1;
   if (!clearForward) return;
   for (ViewSnapshot& view : forwardStack) DiscardImages(view.images, view.namedView, view.layoutChanged);
@@ -60,7 +60,7 @@ void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
   list.clear();
   currentImage = nextImage = previousImage = -1;
   viewMode = ViewCanvas;
-  redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
 }
 
 void Browser::GoBack() {
@@ -71,16 +71,16 @@ void Browser::GoBack() {
   const ViewSnapshot& view = backStack.back();
   TakeBack(*this, view);
   tagStatistics = view.tagStatistics;
-  layoutChanged = view.layoutChanged;
+  canvas.layoutChanged = view.layoutChanged;
   backStack.pop_back();
   nextImage = currentImage = previousImage = -1;
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }
 
 void Browser::GoForward() {
   if (viewMode == ViewViewer) return;
   if (!forwardStack.empty()) TakeForward(*this);
-  redrawFlags |= RedrawFrame;
+  canvas.redrawFlags |= RedrawFrame;
 }
 
 // Every view ends on the back stack or on the screen, each saved once when
@@ -99,7 +99,7 @@ void Browser::DiscardViews() {
       DiscardImages(list, named, false);
     }
   };
-  discard(images, namedView, layoutChanged);
+  discard(images, namedView, canvas.layoutChanged);
   for (ViewSnapshot& view : backStack) discard(view.images, view.namedView, view.layoutChanged);
   backStack.clear();
   for (ViewSnapshot& view : forwardStack) discard(view.images, view.namedView, false);
@@ -112,7 +112,7 @@ void Browser::NewView() {
   ZoomToFit(false, false);
   titleText.SetText(TheDB.UniqueViewName(u"New view"), false);
   namedView = true;
-  layoutChanged = false;
+  canvas.layoutChanged = false;
   TheDB.AddHistory(2, TheDB.GetPathId(titleText.GetText(), true, true));
 }
 

@@ -11,7 +11,7 @@ constexpr char16_t AverageSample[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 }  // namespace
 
 EditIPTCForm::EditIPTCForm(const TextMeasure& measure, const IPTCInfo& record, const std::u16string& path)
-    : measure_(&measure), path_(path) {
+    : path_(path) {
   const int lineHeight = std::max(measure.LineHeight(), 1);
   unitX_ = std::max(measure.Width(AverageSample) / 52.0, 1.0) / 4;
   unitY_ = lineHeight / 8.0;

@@ -41,7 +41,7 @@ class EditIPTCForm {
   // Caption keeps this much of its right side for its scroll bar.
   static constexpr int ScrollBarWidth = 8;
 
-  // measure is not owned and must outlive the form.
+  // measure is not owned and must outlive the form (its fields keep it).
   EditIPTCForm(const TextMeasure& measure, const IPTCInfo& record, const std::u16string& path);
 
   void Key(const SDL_keysym& key);
@@ -83,7 +83,6 @@ class EditIPTCForm {
   void Close(Outcome outcome);
   int ControlAt(int x, int y) const;
 
-  const TextMeasure* measure_;
   double unitX_, unitY_;
   int titleHeight_;
   FormRect bounds_;

@@ -109,7 +109,7 @@ TEST(ArrangeImages, NoMemberMovesNothingButTheDragAndFlagsStillRun) {
   EXPECT_EQ(ArrangeImages(canvas.view, 2), DragMoveImages);
   EXPECT_EQ(canvas[0].position.x, 10);
   EXPECT_EQ(canvas[1].home.x, 300);  // the move drag's end made targets home
-  EXPECT_EQ(canvas.redraw, RedrawRelaxLayout | RedrawFrame);
+  EXPECT_EQ(canvas.redrawFlags, RedrawRelaxLayout | RedrawFrame);
   EXPECT_EQ(canvas.dragMode, DragNone);
   EXPECT_FALSE(canvas.layoutChanged);
 }
@@ -117,10 +117,10 @@ TEST(ArrangeImages, NoMemberMovesNothingButTheDragAndFlagsStillRun) {
 TEST(ArrangeImages, ArrangingEverythingZoomsAtOnceAlsoInAnEmptyView) {
   TestCanvas empty;
   empty.camera.currentX = empty.camera.targetX = 50;
-  empty.zoom.current = 0.5f;
+  empty.canvasZoom.current = 0.5f;
   ArrangeImages(empty.view, -1);
   EXPECT_EQ(empty.camera.currentX, 0);
-  EXPECT_EQ(empty.zoom.current, 1.0f);
+  EXPECT_EQ(empty.canvasZoom.current, 1.0f);
 
   TestCanvas canvas;
   AddAroundCentre(canvas, 3);
@@ -139,7 +139,7 @@ TEST(ArrangeImages, EndsATagRowDragWithoutDropping) {
 
 TEST(EndDrag, WithAutoOrderADroppedPictureJoinsTheClusterItTouchesAndOthersGiveWay) {
   for (int autoOrder : {0, 1}) {
-    ScopedSetting setting(AutoOrder, autoOrder);
+    ScopedSettings setting({{AutoOrder, autoOrder}});
     TestCanvas canvas;
     canvas.Add(0, 0);
     canvas.Add(100, 100);

@@ -10,21 +10,21 @@
 TEST(ZoomToFit, EmptyViewFitsTheOriginAtZoomOne) {
   TestCanvas canvas;
   canvas.camera.targetX = canvas.camera.currentX = 300;
-  canvas.zoom.target = canvas.zoom.current = 0.2f;
+  canvas.canvasZoom.target = canvas.canvasZoom.current = 0.2f;
   ZoomToFit(canvas.view, false, false);
   EXPECT_EQ(canvas.camera.targetX, 0);
   EXPECT_EQ(canvas.camera.targetY, 0);
   EXPECT_EQ(canvas.camera.currentX, 0);
-  EXPECT_EQ(canvas.zoom.target, 1.0f);
-  EXPECT_EQ(canvas.zoom.current, 1.0f);
-  EXPECT_EQ(canvas.redraw, RedrawFrame);
+  EXPECT_EQ(canvas.canvasZoom.target, 1.0f);
+  EXPECT_EQ(canvas.canvasZoom.current, 1.0f);
+  EXPECT_EQ(canvas.redrawFlags, RedrawFrame);
 }
 
 TEST(ZoomToFit, OnePictureOn1024x768IsShownAtZoomOne) {
   TestCanvas canvas(1024, 768);
   canvas.Add(40, -70);
   ZoomToFit(canvas.view, true, false);
-  EXPECT_EQ(canvas.zoom.target, 1.0f);  // min(1.0, 384 / 100)
+  EXPECT_EQ(canvas.canvasZoom.target, 1.0f);  // min(1.0, 384 / 100)
   EXPECT_EQ(canvas.camera.targetX, -40);
   EXPECT_EQ(canvas.camera.targetY, 70);
   // Animated: the current values are left to the smoothing.
@@ -37,7 +37,7 @@ TEST(ZoomToFit, SpreadPicturesTakeTheLargestHalfExtent) {
   canvas.Add(1000, 200);
   ZoomToFit(canvas.view, false, false);
   // Box -1100..1100 by -100..300: centre (0, 100), half extent 1100.
-  EXPECT_FLOAT_EQ(canvas.zoom.target, 384.0f / 1100);
+  EXPECT_FLOAT_EQ(canvas.canvasZoom.target, 384.0f / 1100);
   EXPECT_EQ(canvas.camera.targetX, 0);
   EXPECT_EQ(canvas.camera.targetY, -100);
 }
@@ -51,7 +51,7 @@ TEST(ZoomToFit, ShowSelectedFitsTheSelectionOrEverythingWhenNoneIsSelected) {
   canvas.Select({1});
   ZoomToFit(canvas.view, false, true);
   EXPECT_EQ(canvas.camera.targetX, -5000);
-  EXPECT_EQ(canvas.zoom.target, 1.0f);
+  EXPECT_EQ(canvas.canvasZoom.target, 1.0f);
 }
 
 TEST(KeepVisible, MovesTheCameraOneThumbAwayFromEachEdgeItNears) {
@@ -80,7 +80,7 @@ TEST(KeepVisible, MovesTheCameraOneThumbAwayFromEachEdgeItNears) {
     EXPECT_EQ(canvas.camera.targetX, 7 + c.dx) << c.x << "," << c.y;
     EXPECT_EQ(canvas.camera.targetY, c.dy) << c.x << "," << c.y;
     EXPECT_EQ(canvas.camera.currentX, 0);
-    EXPECT_EQ(canvas.redraw, c.dx == 0 && c.dy == 0 ? 0 : RedrawRestartBlink | RedrawFrame);
+    EXPECT_EQ(canvas.redrawFlags, c.dx == 0 && c.dy == 0 ? 0 : RedrawRestartBlink | RedrawFrame);
   }
 }
 
@@ -95,9 +95,9 @@ TEST(KeepVisible, LeftEdgeWinsInAWindowNarrowerThanAThumbnail) {
 TEST(KeepVisible, FollowsTheCurrentZoomAndCamera) {
   TestCanvas canvas;
   canvas.Add(200, 0);
-  canvas.zoom.current = 2;  // 400 pixels right of the centre: 450 < 512
+  canvas.canvasZoom.current = 2;  // 400 pixels right of the centre: 450 < 512
   KeepVisible(canvas.view, 0);
-  EXPECT_EQ(canvas.redraw, 0);
+  EXPECT_EQ(canvas.redrawFlags, 0);
   canvas.camera.currentX = 40;  // now 480 + 50 >= 512
   KeepVisible(canvas.view, 0);
   EXPECT_EQ(canvas.camera.targetX, -100);
@@ -105,36 +105,36 @@ TEST(KeepVisible, FollowsTheCurrentZoomAndCamera) {
 
 TEST(WheelZoom, TwoNotchesInAndTwoOutRestoreTheTarget) {
   TestCanvas canvas;
-  canvas.zoom.target = 0.7f;
+  canvas.canvasZoom.target = 0.7f;
   for (int direction : {1, 1, -1, -1}) WheelZoom(canvas.view, direction, 100, 100);
-  EXPECT_FLOAT_EQ(canvas.zoom.target, 0.7f);
+  EXPECT_FLOAT_EQ(canvas.canvasZoom.target, 0.7f);
   EXPECT_EQ(canvas.camera.targetX, 0);  // NavigateWhileZooming is off
-  EXPECT_EQ(canvas.redraw, RedrawFrame);
+  EXPECT_EQ(canvas.redrawFlags, RedrawFrame);
 }
 
 TEST(WheelZoom, NavigatingMovesTheCameraHalfwayToThePointerOnlyWhenZoomingIn) {
-  ScopedSetting navigate(NavigateWhileZooming, 1);
+  ScopedSettings navigate({{NavigateWhileZooming, 1}});
   TestCanvas canvas(1000, 800);
-  canvas.zoom.current = 2;
+  canvas.canvasZoom.current = 2;
   canvas.camera.currentX = 10;
   canvas.camera.currentY = -20;
   // Pointer 200 right and 100 down of the centre: canvas point (90, 70).
   WheelZoom(canvas.view, 1, 700, 500);
   EXPECT_FLOAT_EQ(canvas.camera.targetX, (10 - 90) * 0.5f);
   EXPECT_FLOAT_EQ(canvas.camera.targetY, (-20 - 70) * 0.5f);
-  EXPECT_FLOAT_EQ(canvas.zoom.target, 1.25f);
+  EXPECT_FLOAT_EQ(canvas.canvasZoom.target, 1.25f);
   canvas.camera.targetX = canvas.camera.targetY = 3;
   WheelZoom(canvas.view, -1, 0, 0);
   EXPECT_EQ(canvas.camera.targetX, 3);
-  EXPECT_FLOAT_EQ(canvas.zoom.target, 1.0f);
+  EXPECT_FLOAT_EQ(canvas.canvasZoom.target, 1.0f);
 }
 
 TEST(WheelZoom, TheZoomTargetStaysWithinItsBounds) {
   TestCanvas canvas;
   for (int i = 0; i < 200; ++i) WheelZoom(canvas.view, 1, 0, 0);
-  EXPECT_EQ(canvas.zoom.target, MaxCanvasZoom);
+  EXPECT_EQ(canvas.canvasZoom.target, MaxCanvasZoom);
   for (int i = 0; i < 400; ++i) WheelZoom(canvas.view, -1, 0, 0);
-  EXPECT_EQ(canvas.zoom.target, MinCanvasZoom);
+  EXPECT_EQ(canvas.canvasZoom.target, MinCanvasZoom);
 }
 
 // Key repeat on zoom-out for a long while, the frames stepping between, and
@@ -145,19 +145,19 @@ TEST(WheelZoom, HoldingZoomOutThenFittingLeavesAFiniteCameraShowingThePictures) 
   canvas.Add(900, 450);
   for (int i = 0; i < 1000; ++i) {
     WheelZoom(canvas.view, -1, 0, 0);
-    canvas.zoom.Step();
+    canvas.canvasZoom.Step();
     canvas.camera.Step();
   }
-  EXPECT_GE(canvas.zoom.current, MinCanvasZoom);
+  EXPECT_GE(canvas.canvasZoom.current, MinCanvasZoom);
   ZoomToFit(canvas.view, true, false);
-  for (int frame = 0; frame < 2000 && (canvas.zoom.Step() | canvas.camera.Step()); ++frame) {
+  for (int frame = 0; frame < 2000 && (canvas.canvasZoom.Step() | canvas.camera.Step()); ++frame) {
   }
-  ASSERT_TRUE(std::isfinite(canvas.zoom.current));
+  ASSERT_TRUE(std::isfinite(canvas.canvasZoom.current));
   ASSERT_TRUE(std::isfinite(canvas.camera.currentX));
   ASSERT_TRUE(std::isfinite(canvas.camera.currentY));
   for (const Image* image : canvas.images) {
-    const float sx = (image->position.x + canvas.camera.currentX) * canvas.zoom.current + 512;
-    const float sy = (image->position.y + canvas.camera.currentY) * canvas.zoom.current + 384;
+    const float sx = (image->position.x + canvas.camera.currentX) * canvas.canvasZoom.current + 512;
+    const float sy = (image->position.y + canvas.camera.currentY) * canvas.canvasZoom.current + 384;
     EXPECT_GT(sx, 0);
     EXPECT_LT(sx, 1024);
     EXPECT_GT(sy, 0);
@@ -175,7 +175,7 @@ TEST(WheelZoom, ViewerZoomRescalesThePanUnlessTheOldZoomIsZero) {
   EXPECT_FLOAT_EQ(canvas.viewerZoom.target, 1.6f);
   EXPECT_FLOAT_EQ(canvas.viewerPan.targetX, 80);
   EXPECT_FLOAT_EQ(canvas.viewerPan.targetY, -32);
-  EXPECT_EQ(canvas.zoom.target, 1.0f);  // the canvas zoom is not touched
+  EXPECT_EQ(canvas.canvasZoom.target, 1.0f);  // the canvas zoom is not touched
 
   canvas.viewerZoom.target = 0;  // nothing loaded yet
   WheelZoom(canvas.view, 1, 0, 0);
@@ -185,10 +185,10 @@ TEST(WheelZoom, ViewerZoomRescalesThePanUnlessTheOldZoomIsZero) {
 
 TEST(FitViewerZoom, OnTheCanvasSetsZoomOneWithoutAFrame) {
   TestCanvas canvas;
-  canvas.zoom.target = 0.3f;
+  canvas.canvasZoom.target = 0.3f;
   FitViewerZoom(canvas.view, nullptr, false);
-  EXPECT_EQ(canvas.zoom.target, 1.0f);
-  EXPECT_EQ(canvas.redraw, 0);
+  EXPECT_EQ(canvas.canvasZoom.target, 1.0f);
+  EXPECT_EQ(canvas.redrawFlags, 0);
 }
 
 TEST(FitViewerZoom, ThePictureFillsItsLongerSideInPicturePixels) {
@@ -216,7 +216,7 @@ TEST(FitViewerZoom, ThePictureFillsItsLongerSideInPicturePixels) {
 
 TEST(ScreenToWorld, CanvasAndViewerMappings) {
   TestCanvas canvas(1001, 801);  // integer halves 500 and 400
-  canvas.zoom.current = 2;
+  canvas.canvasZoom.current = 2;
   canvas.camera.currentX = 10;
   canvas.camera.currentY = 20;
   float x = 700, y = 300;

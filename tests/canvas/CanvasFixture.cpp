@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "runtime/RuntimeValues.h"
-#include "settings/Settings.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -12,29 +11,15 @@ bool SquareHit(const Image& image, float x, float y) {
   return std::fabs(x - image.drawPosition.x) <= 50 && std::fabs(y - image.drawPosition.y) <= 50;
 }
 
-SmoothValue Zoom(float rate) {
-  SmoothValue value;
-  value.rate = rate;
-  value.target = value.current = 1;
-  return value;
-}
-
-SmoothPoint Point() {
-  SmoothPoint point;
-  point.rate = 0.5f;
-  return point;
-}
-
 }  // namespace
 
-TestCanvas::TestCanvas(int width, int height)
-    : camera(Point()),
-      zoom(Zoom(0.15f)),
-      viewerPan(Point()),
-      viewerZoom(Zoom(0.15f)),
-      view{images, camera, zoom, viewerPan, viewerZoom, lasso, snapshot, redraw, dragMode,
-           layoutChanged, hoverImage, hoverHoldTime, 0, width, height, 0, false, SquareHit,
-           [this] { return random.Next(); }} {}
+TestCanvas::TestCanvas(int width, int height) : view(images, *this) {
+  hoverImage = hoverHoldTime = 5;
+  view.screenWidth = width;
+  view.screenHeight = height;
+  view.hitTest = SquareHit;
+  view.random = [this] { return random.Next(); };
+}
 
 Image& TestCanvas::Add(float x, float y, const std::string& name) {
   owned.push_back(std::make_unique<Image>(Image::Detached{},
@@ -55,12 +40,6 @@ std::vector<bool> TestCanvas::Selection() const {
 void TestCanvas::Select(std::initializer_list<int> indexes) {
   for (int i : indexes) images[i]->selected = true;
 }
-
-ScopedSetting::ScopedSetting(SettingId id, int value) : id_(id), saved_(g_settings.GetInt(id)) {
-  g_settings.SetInt(id, value);
-}
-
-ScopedSetting::~ScopedSetting() { g_settings.SetInt(id_, saved_); }
 
 ScopedThumbSize::ScopedThumbSize(int value) : saved_(g_runtime.ThumbSize) { g_runtime.ThumbSize = value; }
 

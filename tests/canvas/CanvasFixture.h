@@ -1,7 +1,8 @@
 #pragma once
-// A canvas without a window: the members the canvas operations read, owned
-// here, the pictures detached from the library, a square hit test of a
-// thumbnail's half size and a seeded generator.
+// A canvas without a window: the canvas state as the main screen starts it
+// (but for a hovered picture, 5, and its hold time, 5), the pictures detached
+// from the library, a square hit test of a thumbnail's half size and a seeded
+// generator.
 
 #include <memory>
 #include <string>
@@ -10,12 +11,10 @@
 #include "canvas/CanvasView.h"
 #include "canvas/Lasso.h"
 #include "images/Image.h"
-#include "settings/SettingId.h"
+#include "support/ScopedSettings.h"
 #include "util/PseudoRandom.h"
-#include "widgets/SmoothPoint.h"
-#include "widgets/SmoothValue.h"
 
-class TestCanvas {
+class TestCanvas : public CanvasState {
  public:
   explicit TestCanvas(int width = 1024, int height = 768);
 
@@ -27,32 +26,11 @@ class TestCanvas {
 
   std::vector<std::unique_ptr<Image>> owned;
   std::vector<Image*> images;
-  SmoothPoint camera;
-  SmoothValue zoom;
-  SmoothPoint viewerPan;
-  SmoothValue viewerZoom;
-  std::unique_ptr<Lasso> lasso;
-  std::vector<bool> snapshot;
-  int redraw = 0;
-  int dragMode = 0;
-  bool layoutChanged = false;
-  int hoverImage = 5;
-  int hoverHoldTime = 5;
   PseudoRandom random;
   CanvasView view;
 };
 
-// Restores an int setting, or a run-time value, when the scope ends.
-class ScopedSetting {
- public:
-  ScopedSetting(SettingId id, int value);
-  ~ScopedSetting();
-
- private:
-  SettingId id_;
-  int saved_;
-};
-
+// Restores the applied ThumbSize when the scope ends.
 class ScopedThumbSize {
  public:
   explicit ScopedThumbSize(int value);

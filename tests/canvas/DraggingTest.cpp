@@ -10,14 +10,14 @@ TEST(DragCanvas, PanningMovesTheCameraAtOnceByTheMotionOverTheZoom) {
   for (bool locked : {false, true}) {
     TestCanvas canvas;
     canvas.view.lockPositions = locked;
-    canvas.zoom.current = 4;
+    canvas.canvasZoom.current = 4;
     canvas.camera.targetX = 10;
     EXPECT_TRUE(DragCanvas(canvas.view, 40, -20, true));
     EXPECT_EQ(canvas.camera.targetX, 20);
     EXPECT_EQ(canvas.camera.currentX, 20);
     EXPECT_EQ(canvas.camera.targetY, -5);
     EXPECT_EQ(canvas.camera.currentY, -5);
-    EXPECT_EQ(canvas.redraw, RedrawFrame);
+    EXPECT_EQ(canvas.redrawFlags, RedrawFrame);
   }
 }
 
@@ -38,14 +38,14 @@ TEST(DragCanvas, TheSelectedPicturesFollowInAMoveOrGroupDrag) {
     TestCanvas canvas;
     canvas.dragMode = c.mode;
     canvas.view.lockPositions = c.locked;
-    canvas.zoom.current = 0.5f;
+    canvas.canvasZoom.current = 0.5f;
     canvas.Add(0, 0).selected = true;
     canvas.Add(300, 0);
     EXPECT_EQ(DragCanvas(canvas.view, 10, 5, false), c.moved) << c.what;
     EXPECT_EQ(canvas[0].position.x, c.moved ? 20 : 0) << c.what;
     EXPECT_EQ(canvas[0].drawPosition.y, c.moved ? 10 : 0) << c.what;
     EXPECT_EQ(canvas[1].position.x, 300) << c.what;
-    EXPECT_EQ(canvas.redraw, c.moved ? RedrawRelaxLayout | RedrawFrame : 0) << c.what;
+    EXPECT_EQ(canvas.redrawFlags, c.moved ? RedrawRelaxLayout | RedrawFrame : 0) << c.what;
     EXPECT_EQ(canvas.layoutChanged, c.moved) << c.what;
   }
 }
@@ -127,7 +127,7 @@ TEST(MarkDropTarget, MarksThePictureUnderTheRowOrItsClusterForTheRightButton) {
     canvas.Select({2});
     MarkDropTarget(canvas.view, c.x + 512, 100 + 384, c.rightButton);
     EXPECT_EQ(canvas.Selection(), c.after) << c.what;
-    EXPECT_EQ(canvas.redraw, RedrawRestartBlink | RedrawFrame);
+    EXPECT_EQ(canvas.redrawFlags, RedrawRestartBlink | RedrawFrame);
   }
 }
 
@@ -148,6 +148,6 @@ TEST(PanViewer, APictureIsPannedOnlyWithinItsOverflow) {
     PanViewer(canvas.view, c.dx, c.dy, c.fittedWidth, c.fittedHeight);
     EXPECT_EQ(canvas.viewerPan.targetX, c.x);
     EXPECT_EQ(canvas.viewerPan.targetY, c.y);
-    EXPECT_EQ(canvas.redraw, RedrawFrame);
+    EXPECT_EQ(canvas.redrawFlags, RedrawFrame);
   }
 }

@@ -72,12 +72,12 @@ TEST(FinishLasso, SelectsOrFlipsThePicturesWhoseCentresLieInside) {
     for (auto [x, y] : {std::pair{-100, -100}, {100, -100}, {100, 100}, {-100, 100}})
       ExtendLasso(canvas.view, x + 512.0f, y + 384.0f);
     EXPECT_EQ(canvas.lasso->points.size(), 4u);
-    canvas.redraw = 0;
+    canvas.redrawFlags = 0;
     EXPECT_TRUE(FinishLasso(canvas.view, toggle));
     EXPECT_EQ(canvas.Selection(), toggle ? (std::vector<bool>{false, false, true})
                                          : (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(canvas.lasso);
-    EXPECT_EQ(canvas.redraw, RedrawRestartBlink | RedrawFrame);
+    EXPECT_EQ(canvas.redrawFlags, RedrawRestartBlink | RedrawFrame);
   }
 }
 
@@ -111,10 +111,10 @@ TEST(FinishLasso, InTheViewerAnOutlineWithoutExtentChangesNothing) {
   for (int points : {1, 2}) {
     canvas.lasso = std::make_unique<Lasso>();
     for (int i = 0; i < points; ++i) canvas.lasso->AddPoint(20, 30);
-    canvas.redraw = 0;
+    canvas.redrawFlags = 0;
     FinishLasso(canvas.view, false);
     EXPECT_EQ(canvas.viewerZoom.target, 1.0f);
     EXPECT_EQ(canvas.viewerPan.targetX, 0);
-    EXPECT_EQ(canvas.redraw, 0);
+    EXPECT_EQ(canvas.redrawFlags, 0);
   }
 }

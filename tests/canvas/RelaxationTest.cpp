@@ -122,7 +122,7 @@ TEST(RelaxLayout, RelaxesNothingWhenLockedTooLargeOrTooSpread) {
       {"256 cells", false, 500, 255 * 800.0f, 0},
   };
   for (const auto& c : cases) {
-    ScopedSetting limit(FancyBrowserLimit, c.limit);
+    ScopedSettings limit({{FancyBrowserLimit, c.limit}});
     TestCanvas canvas;
     canvas.view.lockPositions = c.locked;
     canvas.Add(0, 0).group = 1;

@@ -53,14 +53,14 @@ TEST(ClickSelect, EarlierPictureWinsAndClicksFollowTheirRules) {
     for (int i : c.before) canvas.Select({i});
     ClickSelect(canvas.view, ScreenX(c.x), ScreenY(0), c.toggle);
     EXPECT_EQ(canvas.Selection(), c.after) << c.what;
-    EXPECT_EQ(canvas.redraw, c.redraw) << c.what;
+    EXPECT_EQ(canvas.redrawFlags, c.redraw) << c.what;
   }
 }
 
 TEST(ClickSelect, EmptyViewAsksForAFrame) {
   TestCanvas canvas;
   ClickSelect(canvas.view, 10, 10, false);
-  EXPECT_EQ(canvas.redraw, Blink);
+  EXPECT_EQ(canvas.redrawFlags, Blink);
 }
 
 TEST(NavigateCanvas, ArrowKeysMoveASingleSelection) {
@@ -102,7 +102,7 @@ TEST(NavigateCanvas, KeepsTheNewPictureOnScreen) {
   EXPECT_EQ(canvas.camera.targetX, -100);
   TestCanvas empty;
   EXPECT_EQ(NavigateCanvas(empty.view, 1, 0), -1);
-  EXPECT_EQ(empty.redraw, 0);
+  EXPECT_EQ(empty.redrawFlags, 0);
 }
 
 TEST(SelectByName, SubstringOfTheFileNameInAnyCase) {
@@ -124,14 +124,14 @@ TEST(SelectByName, SubstringOfTheFileNameInAnyCase) {
     canvas.Select({2});
     SelectByName(canvas.view, c.text);
     EXPECT_EQ(canvas.Selection(), c.after);
-    EXPECT_EQ(canvas.redraw, Blink);
+    EXPECT_EQ(canvas.redrawFlags, Blink);
   }
   TestCanvas canvas;
   canvas.Add(0, 0);
   canvas.Select({0});
   SelectByName(canvas.view, u"");
   EXPECT_EQ(canvas.Selection(), std::vector<bool>{true});
-  EXPECT_EQ(canvas.redraw, 0);
+  EXPECT_EQ(canvas.redrawFlags, 0);
 }
 
 TEST(Selection, SavedFlagsComeBackReplacedOrMerged) {
@@ -146,7 +146,7 @@ TEST(Selection, SavedFlagsComeBackReplacedOrMerged) {
   EXPECT_EQ(canvas.Selection(), (std::vector<bool>{true, true, false, true}));
   RestoreSelection(canvas.view, false);
   EXPECT_EQ(canvas.Selection(), (std::vector<bool>{true, false, false, true}));
-  EXPECT_EQ(canvas.redraw, 0);
+  EXPECT_EQ(canvas.redrawFlags, 0);
 }
 
 TEST(FloodSelect, DiagonalNeighboursJoinAndTiesGoToTheEarlierPicture) {

@@ -25,15 +25,8 @@ TEST_F(TextureListTest, IconTexturesHaveTheImageSizesAndMipmapsInTableOrder) {
     TextureSize smallest = TextureLevelSize(name, i == IconEdgeArrow ? 7 : 6);
     EXPECT_EQ(smallest.width, 1) << i;
     EXPECT_EQ(smallest.height, 1) << i;
-    GLint value = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
-    EXPECT_EQ(value, GL_LINEAR_MIPMAP_LINEAR);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &value);
-    EXPECT_EQ(value, GL_LINEAR);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &value);
-    EXPECT_EQ(value, GL_CLAMP);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &value);
-    EXPECT_EQ(value, GL_CLAMP);
+    EXPECT_EQ(BoundTextureParameters(), (TextureParameters{GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_CLAMP, GL_CLAMP}))
+        << i;
   }
   EXPECT_EQ(ReadTexture(IconTextures[IconFavorite], 0, GL_RGBA),
             BuiltinImages()[IconFavorite]->pixels);

@@ -2,6 +2,7 @@
 
 #include "platform/RegistryDocument.h"
 #include "support/IllFormedUtf8.h"
+#include "support/RegistryValues.h"
 
 namespace {
 
@@ -9,14 +10,6 @@ const char kKey[] = "Software\\Lumisto\\Lumisto\\Preferences";
 
 std::string Section(const std::string& line) {
   return std::string("Lumisto registry 1\n[") + kKey + "]\n" + line + "\n";
-}
-
-RegistryValue Text(const std::string& text) {
-  RegistryValue value;
-  value.type = REG_SZ;
-  value.isText = true;
-  value.text = text;
-  return value;
 }
 
 RegistryValue Bytes(uint32_t type, const std::string& bytes) {
@@ -35,13 +28,13 @@ TEST(RegistryDocument, ReadsEachValueForm) {
   } cases[] = {
       {"\"A\"=dword:0000002a", Bytes(REG_DWORD, std::string("\x2a\0\0\0", 4))},
       {"\"A\"=dword:FFFFfffe", Bytes(REG_DWORD, "\xfe\xff\xff\xff")},
-      {"\"A\"=\"0.250000\"", Text("0.250000")},
-      {"\"A\"=\"\"", Text("")},
-      {"\"A\"=\"say \\\"hi\\\" \\\\ \xC3\x84\"", Text("say \"hi\" \\ \xC3\x84")},
+      {"\"A\"=\"0.250000\"", TextValue("0.250000")},
+      {"\"A\"=\"\"", TextValue("")},
+      {"\"A\"=\"say \\\"hi\\\" \\\\ \xC3\x84\"", TextValue("say \"hi\" \\ \xC3\x84")},
       {"\"A\"=hex(1):61,00,62,00", Bytes(REG_SZ, std::string("a\0b\0", 4))},
       {"\"A\"=hex(2):", Bytes(REG_EXPAND_SZ, "")},
       {"\"A\"=hex(3):0A,ff", Bytes(REG_BINARY, "\x0a\xff")},
-      {"\"A\"=\"x\"\r", Text("x")},  // a line ending of another system
+      {"\"A\"=\"x\"\r", TextValue("x")},  // a line ending of another system
   };
   for (const Case& c : cases) {
     RegistryDocument document = RegistryDocument::Parse(Section(c.line));
@@ -57,9 +50,9 @@ TEST(RegistryDocument, ReadsEachValueForm) {
 TEST(RegistryDocument, RefusesEveryIllFormedUtf8Text) {
   for (const IllFormedUtf8& c : IllFormedUtf8Cases()) {
     RegistryDocument document;
-    EXPECT_FALSE(document.Set("K" + c.bytes, "V", Text("x"))) << c.what;
-    EXPECT_FALSE(document.Set("K", "V" + c.bytes, Text("x"))) << c.what;
-    EXPECT_FALSE(document.Set("K", "V", Text("x" + c.bytes))) << c.what;
+    EXPECT_FALSE(document.Set("K" + c.bytes, "V", TextValue("x"))) << c.what;
+    EXPECT_FALSE(document.Set("K", "V" + c.bytes, TextValue("x"))) << c.what;
+    EXPECT_FALSE(document.Set("K", "V", TextValue("x" + c.bytes))) << c.what;
     EXPECT_EQ(document.Serialize(), "Lumisto registry 1\n") << c.what;
     RegistryValue value;
     EXPECT_FALSE(RegistryDocument::Parse("[K]\n\"V\"=\"x" + c.bytes + "\"\n").Find("K", "V", &value))
@@ -147,7 +140,7 @@ TEST(RegistryDocument, SetReplacesInPlaceAppendsToTheFirstSectionOrAddsOne) {
       "[Other]\n"
       "\"X\"=\"y\"\n");
   ASSERT_TRUE(document.Set(kKey, "a", Bytes(REG_DWORD, std::string("\7\0\0\0", 4))));
-  ASSERT_TRUE(document.Set(kKey, "New", Text("path \"q\" \\")));
+  ASSERT_TRUE(document.Set(kKey, "New", TextValue("path \"q\" \\")));
   ASSERT_TRUE(document.Set("Fresh\\Key", "", Bytes(REG_BINARY, "\x01\xab")));
   EXPECT_EQ(document.Serialize(),
             "Lumisto registry 1\n"
@@ -181,9 +174,9 @@ TEST(RegistryDocument, TheFirstLineIsTheWritersOwn) {
 
 TEST(RegistryDocument, RefusesWhatOneLineCannotCarry) {
   RegistryDocument document;
-  EXPECT_FALSE(document.Set("a\nb", "V", Text("x")));
-  EXPECT_FALSE(document.Set("K", "V\r", Text("x")));
-  EXPECT_FALSE(document.Set("K", "V", Text("two\nlines")));
-  EXPECT_FALSE(document.Set("K", "V", Text("\xFF")));
+  EXPECT_FALSE(document.Set("a\nb", "V", TextValue("x")));
+  EXPECT_FALSE(document.Set("K", "V\r", TextValue("x")));
+  EXPECT_FALSE(document.Set("K", "V", TextValue("two\nlines")));
+  EXPECT_FALSE(document.Set("K", "V", TextValue("\xFF")));
   EXPECT_EQ(document.Serialize(), "Lumisto registry 1\n");
 }

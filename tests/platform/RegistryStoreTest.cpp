@@ -9,17 +9,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RegistryStore.h"
+#include "support/RegistryValues.h"
 #include "support/ScopedEnvironment.h"
 
 namespace {
-
-RegistryValue Text(const std::string& text) {
-  RegistryValue value;
-  value.type = REG_SZ;
-  value.isText = true;
-  value.text = text;
-  return value;
-}
 
 std::string TextAt(RegistryRoot root, const std::string& key, const std::string& name) {
   RegistryValue value;
@@ -62,17 +55,17 @@ TEST(RegistryStore, EachRootHasItsFileInTheXdgFolders) {
     ScopedEnvironmentVariable config("XDG_CONFIG_HOME", "");
     ScopedEnvironmentVariable home("HOME", nullptr);
     EXPECT_EQ(RegistryFilePath(HKEY_CURRENT_USER), "");
-    EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("x")));
+    EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("x")));
   }
 }
 
 TEST(RegistryStore, WritesCreateTheFolderAndFileOfTheirRootOnly) {
   FreshXdgFolders xdg;
   EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "K", "V"), "<none>");
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("user")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("user")));
   EXPECT_EQ(ReadFileBytes(xdg.UserRegistry()), "Lumisto registry 1\n[K]\n\"V\"=\"user\"\n");
   EXPECT_EQ(TextAt(HKEY_LOCAL_MACHINE, "K", "V"), "<none>");
-  ASSERT_TRUE(RegistrySetValue(HKEY_LOCAL_MACHINE, "K", "V", Text("machine")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_LOCAL_MACHINE, "K", "V", TextValue("machine")));
   EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "k", "v"), "user");
   EXPECT_EQ(TextAt(HKEY_LOCAL_MACHINE, "K", "V"), "machine");
   // Only the registry file is left in the folder: no temporary.
@@ -81,7 +74,7 @@ TEST(RegistryStore, WritesCreateTheFolderAndFileOfTheirRootOnly) {
 
 TEST(RegistryStore, ABatchReadsOnceAndWritesOnceAtItsOutermostEnd) {
   FreshXdgFolders xdg;
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "Before", Text("1")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "Before", TextValue("1")));
   const std::string before = ReadFileBytes(xdg.UserRegistry());
   {
     RegistryBatch batch;
@@ -92,9 +85,9 @@ TEST(RegistryStore, ABatchReadsOnceAndWritesOnceAtItsOutermostEnd) {
     EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "K", "Outside"), "<none>");
     {
       RegistryBatch inner;
-      ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "A", Text("a")));
+      ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "A", TextValue("a")));
     }
-    ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "B", Text("b")));
+    ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "B", TextValue("b")));
     EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "K", "A"), "a");
     EXPECT_EQ(ReadFileBytes(xdg.UserRegistry()), "[K]\n\"Outside\"=\"2\"\n");
   }
@@ -107,10 +100,10 @@ TEST(RegistryStore, AFileThatCannotBeReadIsNeverReplaced) {
   // A folder where the file should be: opening works, reading does not.
   ASSERT_EQ(mkdir((xdg.ConfigHome() + "/Lumisto").c_str(), 0777), 0);
   ASSERT_EQ(mkdir(xdg.UserRegistry().c_str(), 0777), 0);
-  EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("x")));
+  EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("x")));
   {
     RegistryBatch batch;
-    EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("x")));
+    EXPECT_FALSE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("x")));
   }
   FileStatus status;
   ASSERT_TRUE(StatPath(xdg.UserRegistry(), &status));
@@ -127,7 +120,7 @@ TEST(RegistryStore, AFailedWriteLeavesThePreviousFileWhole) {
   getrlimit(RLIMIT_FSIZE, &saved);
   sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
   LimitFileSize(100);
-  const bool written = RegistrySetValue(HKEY_CURRENT_USER, "K", "Big", Text(std::string(1000, 'x')));
+  const bool written = RegistrySetValue(HKEY_CURRENT_USER, "K", "Big", TextValue(std::string(1000, 'x')));
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
 
@@ -148,7 +141,7 @@ TEST(RegistryStore, AProcessKilledWhileWritingLeavesThePreviousFileWhole) {
     setrlimit(RLIMIT_CORE, &noCore);
     signal(SIGXFSZ, SIG_DFL);
     LimitFileSize(100);
-    RegistrySetValue(HKEY_CURRENT_USER, "K", "Big", Text(std::string(1000, 'x')));
+    RegistrySetValue(HKEY_CURRENT_USER, "K", "Big", TextValue(std::string(1000, 'x')));
     _exit(0);  // not reached: the write past the limit kills the process
   }
   int status = 0;
@@ -160,14 +153,14 @@ TEST(RegistryStore, AProcessKilledWhileWritingLeavesThePreviousFileWhole) {
   EXPECT_EQ(TextAt(HKEY_CURRENT_USER, "K", "Kept"), "old");
   // The half-written temporary it leaves behind is never read, and the next
   // write still works.
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "Next", Text("new")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "Next", TextValue("new")));
   EXPECT_EQ(ReadFileBytes(xdg.UserRegistry()), std::string(kOldFile) + "\"Next\"=\"new\"\n");
 }
 
 TEST(RegistryStore, ANewFileHasAnOrdinaryFilesMode) {
   FreshXdgFolders xdg;
   const mode_t saved = umask(027);
-  const bool written = RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("1"));
+  const bool written = RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("1"));
   umask(saved);
   ASSERT_TRUE(written);
   FileStatus status;
@@ -177,9 +170,9 @@ TEST(RegistryStore, ANewFileHasAnOrdinaryFilesMode) {
 
 TEST(RegistryStore, ReplacingKeepsTheFilesMode) {
   FreshXdgFolders xdg;
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("1")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("1")));
   ASSERT_EQ(chmod(xdg.UserRegistry().c_str(), 0600), 0);
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", Text("2")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "V", TextValue("2")));
   FileStatus status;
   ASSERT_TRUE(StatPath(xdg.UserRegistry(), &status));
   EXPECT_EQ(status.mode & 0777, 0600u);
@@ -192,7 +185,7 @@ TEST(RegistryStore, ARegistryFileThatIsALinkStaysALink) {
   const std::string real = elsewhere.Write("real.reg", kOldFile);
   ASSERT_EQ(mkdir((xdg.ConfigHome() + "/Lumisto").c_str(), 0777), 0);
   ASSERT_EQ(symlink(real.c_str(), xdg.UserRegistry().c_str()), 0);
-  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "New", Text("1")));
+  ASSERT_TRUE(RegistrySetValue(HKEY_CURRENT_USER, "K", "New", TextValue("1")));
   struct stat st;
   ASSERT_EQ(lstat(xdg.UserRegistry().c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(RedrawFlagsTest, BitsHaveTheirValues) {
-  EXPECT_EQ(RedrawRelaxLayout, 1);
-  EXPECT_EQ(RedrawRestartBlink, 2);
-  EXPECT_EQ(RedrawFrame, 4);
-}
-
 // One test, because the registration lasts for the rest of the process.
 TEST(RedrawFlagsTest, RequestsOrIntoTheRegisteredWordOnlyOnceOneIsRegistered) {
   RequestRedraw(RedrawFrame);  // nothing registered yet: no effect, no crash

@@ -76,15 +76,8 @@ TEST_F(SharedTexturesTest, TexturesHoldTheTexelsWithAllMipmapLevels) {
     TextureSize last = TextureLevelSize(c.texture, 8);
     EXPECT_EQ(last.width, 1);
     EXPECT_EQ(last.height, 1);
-    GLint value = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
-    EXPECT_EQ(value, GL_LINEAR_MIPMAP_LINEAR);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &value);
-    EXPECT_EQ(value, GL_LINEAR);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &value);
-    EXPECT_EQ(value, c.wrap);
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &value);
-    EXPECT_EQ(value, c.wrap);
+    EXPECT_EQ(BoundTextureParameters(), (TextureParameters{GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, c.wrap, c.wrap}))
+        << c.texture;
   }
   EXPECT_EQ(ReadTexture(ShadowTexture, 0, GL_ALPHA)[128], 20);
 

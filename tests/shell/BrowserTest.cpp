@@ -1,56 +1,27 @@
 // The main screen in a real window (needs an X display).
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
 #include "settings/Settings.h"
-#include "shell/Browser.h"
 #include "shell/CommandSwitch.h"
+#include "support/BrowserFixture.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
-#include "support/SdlVideo.h"
-#include "support/TestFolder.h"
 #include "util/FileQueries.h"
 
 namespace {
 
 constexpr int W = 320, H = 240;
 
+// Each test makes its main screens itself: construction is what they test.
 // The window the program opens is the test's window too; SDL is started once
 // per process and never shut down (see support/GlWindow.h).
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public BrowserFixture {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
-    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
-  }
-  void TearDown() override {
-    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
-  }
-
-  // The settings the tests change, put back after each.
-  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, MaxTextureSize,
-                                           Fullscreen,     ResolutionX,  ResolutionY};
-  std::vector<int> saved_;
+  BrowserTest() : BrowserFixture(W, H) {}
 };
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The frame being drawn (the back buffer), from the top-left corner.
-Rgb PixelAt(int x, int y) {
-  unsigned char p[4] = {};
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-  return {p[0], p[1], p[2]};
-}
 
 void ExpectNear(Rgb got, Rgb expected, const char* where) {
   EXPECT_NEAR(got.r, expected.r, 3) << where;
@@ -74,7 +45,7 @@ TEST_F(BrowserTest, FirstStartShowsTheWelcomeAndRecordsTheBuild) {
   EXPECT_EQ(browser.messageText.GetText(), kWelcomeText);
   EXPECT_LE(browser.messageText.GetWidth() - 2 * browser.messageText.margin, 3 * W / 4);
   EXPECT_EQ(g_settings.GetInt(WelcomeMessage), 4044);
-  EXPECT_EQ(browser.redrawFlags, RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame);
+  EXPECT_EQ(browser.canvas.redrawFlags, RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame);
   char* caption = nullptr;
   SDL_WM_GetCaption(&caption, nullptr);
   EXPECT_STREQ(caption, "Lumisto");
@@ -95,7 +66,7 @@ TEST_F(BrowserTest, FrameShowsGradientAndMessageUntilEscape) {
   Browser browser(W, H);
   ASSERT_FALSE(browser.Failed());
   browser.Render(true, true, false);
-  EXPECT_EQ(browser.redrawFlags, 0);
+  EXPECT_EQ(browser.canvas.redrawFlags, 0);
   EXPECT_NE(browser.lastFrameTime, 0u);
   ExpectNear(PixelAt(2, 0), kTop, "top");
   ExpectNear(PixelAt(2, H - 1), kBottom, "bottom");
@@ -103,14 +74,14 @@ TEST_F(BrowserTest, FrameShowsGradientAndMessageUntilEscape) {
 
   browser.Escape();
   EXPECT_FALSE(browser.MessageShown());
-  EXPECT_EQ(browser.redrawFlags, RedrawFrame);
+  EXPECT_EQ(browser.canvas.redrawFlags, RedrawFrame);
   browser.Render(true, true, false);
   ExpectNear(PixelAt(W / 2, H / 2), {83, 98, 142}, "centre after Escape");
 
   // Nothing is left to close: a second Escape asks for no frame.
   browser.Render(true, true, false);
   browser.Escape();
-  EXPECT_EQ(browser.redrawFlags, 0);
+  EXPECT_EQ(browser.canvas.redrawFlags, 0);
 }
 
 TEST_F(BrowserTest, TitleHangsFromTheTopCentre) {
@@ -162,12 +133,12 @@ TEST_F(BrowserTest, CommandsReachWhatExistsAndTheRestDoNothing) {
   EXPECT_EQ(browser.inputMode, InputNone);
   EXPECT_EQ(input.text, u"");
 
-  const int flags = browser.redrawFlags;
+  const int flags = browser.canvas.redrawFlags;
   for (int code : {7, 35, 1000, -1, int(CommandBack), int(CommandSortByName)}) {
     RunCommand(browser, code, input);
     EXPECT_FALSE(browser.lockPositions) << code;
     EXPECT_EQ(browser.inputMode, InputNone) << code;
-    EXPECT_EQ(browser.redrawFlags, flags) << code;
+    EXPECT_EQ(browser.canvas.redrawFlags, flags) << code;
   }
 }
 

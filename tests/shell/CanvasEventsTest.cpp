@@ -2,14 +2,10 @@
 // test queues SDL events and runs the loop on a main screen in a real window
 // (needs an X display) until the batch is handled.
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +15,9 @@
 #include "runtime/CommandCode.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
-#include "shell/Browser.h"
 #include "shell/EventLoop.h"
-#include "support/GlWindow.h"
+#include "support/BrowserFixture.h"
 #include "support/PictureFixtures.h"
-#include "support/SdlVideo.h"
-#include "support/TestFolder.h"
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
 #include "widgets/FilmStrip.h"
@@ -36,126 +29,22 @@ constexpr int W = 640, H = 480;
 // zoom are as they start.
 constexpr int CX = W / 2, CY = H / 2;
 
-class CanvasEventsTest : public ::testing::Test {
+class CanvasEventsTest : public BrowserFixture {
  protected:
+  CanvasEventsTest() : BrowserFixture(W, H) {}
+
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
-    SDL_EnableUNICODE(1);
-    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
-    g_settings.SetInt(WelcomeMessage, kBuildNumber);
+    BrowserFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     g_settings.SetInt(LockedOnLoad, 0);
     g_settings.SetInt(AutoOrder, 0);
-    browser_ = std::make_unique<Browser>(W, H);
-    ASSERT_FALSE(browser_->Failed());
+    Start();
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(g_runtime.ThumbSize, 100);
     // The pictures here have no files: the frames draw their placeholders and
     // never try to load them (a picture that fails to load leaves the view).
     g_runtime.ImageLoadChunk = 0;
-    // The window's own first events (focus, exposure) go before the test's.
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
   }
-  void TearDown() override {
-    browser_.reset();
-    SDL_SetModState(KMOD_NONE);
-    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
-  }
-
-  // A picture of the view at canvas point (x, y), not in the library.
-  Image& Add(float x, float y, const std::string& name = "picture.jpg") {
-    Image* image = new Image(Image::Detached{}, u"/pictures/" + Utf8ToUtf16(name), 0, false, false,
-                             false, u"");
-    image->position = image->drawPosition = image->home = CanvasPoint{x, y};
-    // No file stands behind the picture: its (empty) tags are known, so
-    // drawing its markers asks the library nothing.
-    image->tagsCached = true;
-    browser_->images.push_back(image);
-    return *image;
-  }
-
-  std::vector<bool> Selection() const {
-    std::vector<bool> flags;
-    for (const Image* image : browser_->images) flags.push_back(image->selected);
-    return flags;
-  }
-
-  static void Button(Uint8 type, Uint8 button, int x, int y) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.type = type;
-    event.button.button = button;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&event);
-  }
-  static void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    Button(SDL_MOUSEBUTTONDOWN, button, x, y);
-    Button(SDL_MOUSEBUTTONUP, button, x, y);
-  }
-  // The pointer moves from (fromX, fromY) to (x, y) with these buttons held.
-  static void Motion(int fromX, int fromY, int x, int y, Uint8 buttons) {
-    SDL_Event event = {};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.type = SDL_MOUSEMOTION;
-    event.motion.state = buttons;
-    event.motion.x = static_cast<Uint16>(x);
-    event.motion.y = static_cast<Uint16>(y);
-    event.motion.xrel = static_cast<Sint16>(x - fromX);
-    event.motion.yrel = static_cast<Sint16>(y - fromY);
-    SDL_PushEvent(&event);
-  }
-  static void PushKey(Uint8 type, SDLKey sym, char16_t typed, SDLMod mod) {
-    SDL_Event event = {};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.unicode = typed;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
-  static void Key(SDLKey sym, char16_t typed = 0, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYDOWN, sym, typed, mod); }
-  static void KeyUp(SDLKey sym, SDLMod mod = KMOD_NONE) { PushKey(SDL_KEYUP, sym, 0, mod); }
-  static void Typed(const std::string& text) {
-    for (char c : text) Key(static_cast<SDLKey>(c), static_cast<char16_t>(c));
-  }
-
-  // Runs the loop until the queued events are handled: a quit request queued
-  // behind them ends it after the batch. The loop reads the times of button
-  // releases from `ticks`.
-  void RunBatch(std::function<Uint32()> ticks = SDL_GetTicks) {
-    SDL_Event quit = {};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    EventLoop loop(*browser_);
-    loop.SetReleaseClock(std::move(ticks));
-    loop.Run();
-  }
-  // RunBatch with these modifiers held. Other windows on the display may take
-  // the focus meanwhile, and SDL then forgets the modifiers; such a batch is
-  // run again from the selection it started with.
-  void RunBatchHolding(SDLMod mod, void (*queue)(int), int argument) {
-    const std::vector<bool> before = Selection();
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      for (size_t i = 0; i < before.size(); ++i) browser_->images[i]->selected = before[i];
-      SDL_SetModState(mod);
-      queue(argument);
-      RunBatch();
-      if (SDL_GetModState() == mod) return;
-      SDL_Delay(50);
-    }
-    FAIL() << "the modifiers never lasted a batch";
-  }
-  // Frames as the loop draws them between batches.
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) browser_->Render(true, true, false);
-  }
-
-  static constexpr SettingId kTouched[] = {WelcomeMessage, LockedOnLoad, AutoOrder};
-  std::vector<int> saved_;
-  std::unique_ptr<Browser> browser_;
 };
 
 const Uint8 kLeft = SDL_BUTTON(SDL_BUTTON_LEFT), kMiddle = SDL_BUTTON(SDL_BUTTON_MIDDLE),
@@ -181,9 +70,9 @@ TEST_F(CanvasEventsTest, ClickSelectsAndCtrlClickToggles) {
   for (const auto& click : clicks) {
     RunBatchHolding(click.mod, [](int x) { Click(x, CY); }, click.x);
     EXPECT_EQ(Selection(), click.selection) << "click at " << click.x << " mod " << click.mod;
-    EXPECT_EQ(browser_->dragMode, 0);
-    // Far enough apart not to make a double click of the next one.
-    SDL_Delay(260);
+    EXPECT_EQ(browser_->canvas.dragMode, 0);
+    // A second apart by the loop's clock: never a double click with the next.
+    releaseTime += 1000;
   }
 }
 
@@ -196,14 +85,14 @@ TEST_F(CanvasEventsTest, RightPressSelectsTheClusterAndDragsItAsAGroup) {
   Motion(CX + 100, CY + 100, CX + 90, CY + 130, kRight);
   RunBatch();
   EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true, false}));
-  EXPECT_EQ(browser_->dragMode, 3);
+  EXPECT_EQ(browser_->canvas.dragMode, 3);
   EXPECT_FLOAT_EQ(browser_->images[1]->position.x, 90);
   EXPECT_FLOAT_EQ(browser_->images[1]->position.y, 130);
   EXPECT_FLOAT_EQ(browser_->images[3]->position.x, -250);
 
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX + 90, CY + 130);
   RunBatch();
-  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
   EXPECT_FLOAT_EQ(browser_->images[1]->home.x, 90) << "the drop is the new home";
 }
 
@@ -218,13 +107,13 @@ TEST_F(CanvasEventsTest, LassoSelectsTheDrawnPositionsItEncloses) {
   for (int i = 1; i < 5; ++i)
     Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
   RunBatch();
-  ASSERT_TRUE(browser_->lasso);
-  EXPECT_EQ(browser_->lasso->points.size(), 4u);
-  EXPECT_EQ(browser_->dragMode, 1) << "the motion began a drag that moves nothing";
+  ASSERT_TRUE(browser_->canvas.lasso);
+  EXPECT_EQ(browser_->canvas.lasso->points.size(), 4u);
+  EXPECT_EQ(browser_->canvas.dragMode, 1) << "the motion began a drag that moves nothing";
 
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[4][0], outline[4][1]);
   RunBatch();
-  EXPECT_FALSE(browser_->lasso);
+  EXPECT_FALSE(browser_->canvas.lasso);
   EXPECT_EQ(Selection(), (std::vector<bool>{true, true, false}));
   EXPECT_FLOAT_EQ(browser_->images[0]->position.x, 0) << "nothing moved";
 }
@@ -235,8 +124,8 @@ TEST_F(CanvasEventsTest, ShortMovesAddNoLassoPoint) {
   Motion(108, 108, 100, 112, kLeft);  // 144 from the press
   Motion(100, 112, 105, 115, kLeft);  // 34 from the last point
   RunBatch();
-  ASSERT_TRUE(browser_->lasso);
-  ASSERT_EQ(browser_->lasso->points.size(), 1u);
+  ASSERT_TRUE(browser_->canvas.lasso);
+  ASSERT_EQ(browser_->canvas.lasso->points.size(), 1u);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 105, 115);
   RunBatch();
 }
@@ -262,7 +151,7 @@ TEST_F(CanvasEventsTest, DraggedPictureMovesAndTheOthersGiveWayThenReturn) {
   EXPECT_FLOAT_EQ(other.position.x, 150);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, CX + 100, CY + 200);
   RunBatch();
-  EXPECT_EQ(browser_->dragMode, 0);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
   EXPECT_FLOAT_EQ(dragged.home.y, 200);
 }
 
@@ -272,9 +161,9 @@ TEST_F(CanvasEventsTest, MiddleDragPansAtOnceEvenWithPositionsLocked) {
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, CX, CY);
   Motion(CX, CY, CX + 30, CY - 20, kMiddle);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.currentX, 30);
-  EXPECT_FLOAT_EQ(browser_->camera.currentY, -20);
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, 30);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentX, 30);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentY, -20);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, 30);
   EXPECT_FLOAT_EQ(picture.position.x, 0);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, CX + 30, CY - 20);
   RunBatch();
@@ -284,11 +173,11 @@ TEST_F(CanvasEventsTest, WheelZoomsInAndOut) {
   const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, speed);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1 / speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1 / speed);
 }
 
 TEST_F(CanvasEventsTest, ReleaseOnTheTopLeftPixelEndsTheLoop) {
@@ -357,7 +246,7 @@ TEST_F(CanvasEventsTest, PlusAndMinusZoomWithoutTyping) {
   for (const auto& key : keys) {
     Key(key.key, key.typed, key.mod);
     RunBatch();
-    EXPECT_FLOAT_EQ(browser_->canvasZoom.target, key.zoom) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, key.zoom) << key.key;
     EXPECT_EQ(browser_->inputMode, InputNone) << key.key;
   }
 }
@@ -418,9 +307,9 @@ TEST_F(CanvasEventsTest, OrderImagesArrangesAndMarksTheLayoutChanged) {
     EXPECT_FLOAT_EQ(browser_->images[i]->position.x, expected[i][0]) << i;
     EXPECT_FLOAT_EQ(browser_->images[i]->position.y, expected[i][1]) << i;
   }
-  EXPECT_TRUE(browser_->layoutChanged);
-  EXPECT_EQ(browser_->dragMode, 0);
-  EXPECT_FLOAT_EQ(browser_->camera.currentX, -200);
+  EXPECT_TRUE(browser_->canvas.layoutChanged);
+  EXPECT_EQ(browser_->canvas.dragMode, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.currentX, -200);
 }
 
 TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
@@ -428,12 +317,12 @@ TEST_F(CanvasEventsTest, CtrlSFitsTheSelectedPictures) {
   Add(1000, 0).selected = true;
   Key(SDLK_s, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, -1000);
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, -1000);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1);
   Key(SDLK_s, 0, KMOD_LCTRL);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->camera.targetX, -500);
-  EXPECT_LT(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.camera.targetX, -500);
+  EXPECT_LT(browser_->canvas.canvasZoom.target, 1);
 }
 
 TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
@@ -442,11 +331,11 @@ TEST_F(CanvasEventsTest, AFocusedListOverTheMessageKeepsTheWheelFromTheCanvas) {
   browser_->messageText.SetText(u"A message", true);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, 1);
   browser_->messageText.SetText(u"", true);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, CX, CY);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->canvasZoom.target, speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.canvasZoom.target, speed);
 }
 
 TEST_F(CanvasEventsTest, AClickOnTheMessageClosesItAndSelectsNothing) {
@@ -490,8 +379,8 @@ class ViewerEventsTest : public CanvasEventsTest {
 TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
   Key(SDLK_RIGHT);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0) << "a picture that fits does not move";
-  browser_->viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, 0) << "a picture that fits does not move";
+  browser_->canvas.viewerZoom.target = 2;  // 1280 x 960: 320 and 240 to spare each way
   const struct {
     SDLKey key;
     float x, y;
@@ -499,18 +388,18 @@ TEST_F(ViewerEventsTest, ArrowsPanASixteenthOfTheWidthWithinThePicture) {
   for (const auto& key : keys) {
     Key(key.key);
     RunBatch();
-    EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, key.x) << key.key;
-    EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, key.y) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, key.x) << key.key;
+    EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, key.y) << key.key;
   }
   for (int i = 0; i < 10; ++i) Key(SDLK_UP);
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 240) << "kept within the overflow";
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 240) << "kept within the overflow";
   Typed("c");
   Key(SDLK_HOME);
   RunBatch();
   EXPECT_EQ(browser_->inputMode, InputNone) << "no typing in the viewer";
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 1);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 1);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 0);
 }
 
 TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
@@ -522,44 +411,35 @@ TEST_F(ViewerEventsTest, ALassoZoomsIntoItsBox) {
     Motion(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kLeft);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, outline[3][0], outline[3][1]);
   RunBatch();
-  EXPECT_FALSE(browser_->lasso);
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, 0);
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetY, 0);
+  EXPECT_FALSE(browser_->canvas.lasso);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 2);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, 0);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetY, 0);
 }
 
 TEST_F(ViewerEventsTest, ZoomingOutKeepsThePanWithinThePicture) {
   const float speed = static_cast<float>(g_settings.GetDouble(ZoomSpeed));
-  browser_->viewerZoom.target = 2;
-  browser_->viewerPan.targetX = -300;  // 320 to spare at this zoom
+  browser_->canvas.viewerZoom.target = 2;
+  browser_->canvas.viewerPan.targetX = -300;  // 320 to spare at this zoom
   Key(SDLK_MINUS, u'-');
   RunBatch();
-  EXPECT_FLOAT_EQ(browser_->viewerZoom.target, 2 / speed);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerZoom.target, 2 / speed);
   // Scaled with the zoom, then held where the picture's edge meets the
   // screen's: (400 x zoom x 640 / 400 - 640) / 2.
-  EXPECT_FLOAT_EQ(browser_->viewerPan.targetX, -(1280 / speed - 640) / 2);
+  EXPECT_FLOAT_EQ(browser_->canvas.viewerPan.targetX, -(1280 / speed - 640) / 2);
 }
 
 // Pictures with files in the library, which the viewer can open.
 class DoubleClickTest : public CanvasEventsTest {
  protected:
-  Image& AddFile(float x, float y, const std::string& name) {
-    WriteJpeg(folder_.File(name), JpegFixture(160, 120, 3));
-    const std::u16string path = folder_.WideFile(name);
-    Image* picture = new Image(path, GetFileModifiedTime(path), false, false, false, u"");
-    picture->position = picture->drawPosition = picture->home = CanvasPoint{x, y};
-    browser_->images.push_back(picture);
-    return *picture;
-  }
+  Image& AddFile(float x, float y, const std::string& name) { return *AddPicture(name, 160, 120, {}, x, y); }
   // Two clicks at one point, their releases `gap` ticks apart by the loop's clock.
   void TwoClicks(int x, int y, Uint32 gap) {
     Click(x, y);
     Click(x, y);
-    std::vector<Uint32> releases = {100000, 100000 + gap};
+    std::vector<Uint32> releases = {releaseTime, releaseTime + gap};
     RunBatch([releases, n = size_t(0)]() mutable { return releases[std::min(n++, releases.size() - 1)]; });
   }
-
-  TestFolder folder_;
 };
 
 TEST_F(DoubleClickTest, ADoubleClickOpensThePictureAndAnotherReturnsToTheCanvas) {
@@ -794,7 +674,7 @@ TEST_F(KeyViewsTest, AltLeftWithItsReleaseQueuedGoesBack) {
   browser_->LoadDirectory(Utf8ToUtf16(second + "/"), false);
   Key(SDLK_LALT, 0, KMOD_LALT);
   Key(SDLK_LEFT, 0, KMOD_LALT);
-  KeyUp(SDLK_LEFT, KMOD_LALT);
+  KeyUp(SDLK_LEFT);
   KeyUp(SDLK_LALT);
   RunBatch();
   EXPECT_EQ(Title(), Utf8ToUtf16(first));

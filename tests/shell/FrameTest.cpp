@@ -30,11 +30,11 @@ bool AnyOffGradient(int x0, int y0, int x1, int y1) {
 }  // namespace
 
 TEST_F(FrameTest, ThumbnailsAreDrawnOverTheBackgroundAndTitle) {
-  browser->titleText.SetText(u"/pictures/holiday", false);
+  browser_->titleText.SetText(u"/pictures/holiday", false);
   AddPicture("red.jpg", 200, 150, kRed, -90, 10);
   AddPicture("blue.jpg", 150, 200, kBlue, 90, 10);
   ASSERT_TRUE(RenderUntilSettled());
-  for (Image* picture : browser->images) EXPECT_TRUE(picture->hasTextures);
+  for (Image* picture : browser_->images) EXPECT_TRUE(picture->hasTextures);
 
   // The canvas origin is the screen centre at zoom 1.
   EXPECT_TRUE(Reddish(PixelAt(W / 2 - 90, H / 2 + 10))) << Describe(PixelAt(W / 2 - 90, H / 2 + 10));
@@ -59,46 +59,46 @@ TEST_F(FrameTest, FirstPictureOfTheViewIsOnTop) {
 TEST_F(FrameTest, AViewAtRestAsksForNoFrames) {
   Image* picture = AddPicture("red.jpg", 100, 100, kRed, 0, 0);
   picture->position = CanvasPoint{60, 0};
-  browser->Render(true, true, false);
-  EXPECT_NE(browser->redrawFlags & RedrawFrame, 0);
+  browser_->Render(true, true, false);
+  EXPECT_NE(browser_->canvas.redrawFlags & RedrawFrame, 0);
   EXPECT_GT(picture->drawPosition.x, 0);
   EXPECT_LT(picture->drawPosition.x, 60);
   ASSERT_TRUE(RenderUntilSettled());
   EXPECT_EQ(picture->drawPosition.x, 60);
   EXPECT_TRUE(Reddish(PixelAt(W / 2 + 60, H / 2)));
 
-  browser->Render(true, true, false);
-  EXPECT_EQ(browser->redrawFlags, 0);
-  const Uint32 last = browser->lastFrameTime;
-  EXPECT_FALSE(FrameDue(browser->redrawFlags, last + 500, last));
-  EXPECT_TRUE(FrameDue(browser->redrawFlags, last + 501, last));
+  browser_->Render(true, true, false);
+  EXPECT_EQ(browser_->canvas.redrawFlags, 0);
+  const Uint32 last = browser_->lastFrameTime;
+  EXPECT_FALSE(FrameDue(browser_->canvas.redrawFlags, last + 500, last));
+  EXPECT_TRUE(FrameDue(browser_->canvas.redrawFlags, last + 501, last));
 }
 
 TEST_F(FrameTest, StatusLineKeepsAFreshMessageAgainstUnforcedClears) {
   const int bottom = H - 4;
   auto panelShown = [&] { return !Near(PixelAt(W / 2, bottom), GradientAt(bottom), 12); };
 
-  browser->SetStatus(u"Layout saved", false);
-  EXPECT_NE(browser->redrawFlags & RedrawFrame, 0);
-  browser->Render(true, true, false);
+  browser_->SetStatus(u"Layout saved", false);
+  EXPECT_NE(browser_->canvas.redrawFlags & RedrawFrame, 0);
+  browser_->Render(true, true, false);
   EXPECT_TRUE(panelShown());
 
-  browser->SetStatus(u"", false);
-  EXPECT_EQ(browser->statusText.GetText(), u"Layout saved") << "within its first second";
-  browser->Render(true, true, false);
+  browser_->SetStatus(u"", false);
+  EXPECT_EQ(browser_->statusText.GetText(), u"Layout saved") << "within its first second";
+  browser_->Render(true, true, false);
   EXPECT_TRUE(panelShown());
 
-  browser->statusTime -= 1001;
-  browser->SetStatus(u"", false);
-  EXPECT_EQ(browser->statusText.GetText(), u"");
-  browser->Render(true, true, false);
+  browser_->statusTime -= 1001;
+  browser_->SetStatus(u"", false);
+  EXPECT_EQ(browser_->statusText.GetText(), u"");
+  browser_->Render(true, true, false);
   EXPECT_FALSE(panelShown());
 
-  browser->SetStatus(u"Sorted", false);
-  browser->SetStatus(u"Sorted by date", false);
-  EXPECT_EQ(browser->statusText.GetText(), u"Sorted by date") << "a text replaces at once";
-  browser->SetStatus(u"", true);
-  EXPECT_EQ(browser->statusText.GetText(), u"") << "a forced clear";
+  browser_->SetStatus(u"Sorted", false);
+  browser_->SetStatus(u"Sorted by date", false);
+  EXPECT_EQ(browser_->statusText.GetText(), u"Sorted by date") << "a text replaces at once";
+  browser_->SetStatus(u"", true);
+  EXPECT_EQ(browser_->statusText.GetText(), u"") << "a forced clear";
 }
 
 TEST_F(FrameTest, EdgeStripsNameTheirClickAndShowAnArrow) {
@@ -114,14 +114,14 @@ TEST_F(FrameTest, EdgeStripsNameTheirClickAndShowAnArrow) {
       {W - 8, false, true, u"Open tag list"}, {W - 1, false, true, u"Open tag list"},
   };
   for (const Case& c : cases) {
-    browser->SetStatus(u"", true);
-    browser->EdgeHotSpot(c.x);
-    EXPECT_EQ(browser->edgeHot[0], c.left) << c.x;
-    EXPECT_EQ(browser->edgeHot[1], c.right) << c.x;
-    EXPECT_EQ(browser->statusText.GetText(), c.status) << c.x;
-    EXPECT_NE(browser->hoverHoldTime, -1);
+    browser_->SetStatus(u"", true);
+    browser_->EdgeHotSpot(c.x);
+    EXPECT_EQ(browser_->edgeHot[0], c.left) << c.x;
+    EXPECT_EQ(browser_->edgeHot[1], c.right) << c.x;
+    EXPECT_EQ(browser_->statusText.GetText(), c.status) << c.x;
+    EXPECT_NE(browser_->canvas.hoverHoldTime, -1);
 
-    browser->Render(true, true, false);
+    browser_->Render(true, true, false);
     const int top = H / 2 - 64, bottom = H / 2 + 63;
     EXPECT_EQ(AnyOffGradient(4, top, 18, bottom), c.left) << "left arrow, x " << c.x;
     EXPECT_EQ(AnyOffGradient(W - 20, top, W - 6, bottom), c.right) << "right arrow, x " << c.x;
@@ -130,26 +130,26 @@ TEST_F(FrameTest, EdgeStripsNameTheirClickAndShowAnArrow) {
 
 TEST_F(FrameTest, TopEdgeOpensTheMenuAndMovingBelowItClosesIt) {
   g_settings.SetInt(HotSpotSize, 8);
-  ASSERT_TRUE(browser->mainMenu.Closed());
-  browser->dragMode = 1;
-  browser->Hover(100, 0);
-  EXPECT_TRUE(browser->mainMenu.Closed()) << "no menu during a drag";
-  browser->dragMode = 0;
+  ASSERT_TRUE(browser_->mainMenu.Closed());
+  browser_->canvas.dragMode = 1;
+  browser_->Hover(100, 0);
+  EXPECT_TRUE(browser_->mainMenu.Closed()) << "no menu during a drag";
+  browser_->canvas.dragMode = 0;
 
-  browser->Hover(100, 7);
-  ASSERT_FALSE(browser->mainMenu.Closed());
-  EXPECT_EQ(browser->mainMenu.Entries().size(), browser->MenuContent().size());
+  browser_->Hover(100, 7);
+  ASSERT_FALSE(browser_->mainMenu.Closed());
+  EXPECT_EQ(browser_->mainMenu.Entries().size(), browser_->MenuContent().size());
   ASSERT_TRUE(RenderUntilSettled());
   EXPECT_FALSE(Near(PixelAt(W / 2, 20), GradientAt(20), 20)) << "the menu's panel";
 
-  const float bottom = browser->mainMenu.Height();
-  browser->Hover(100, bottom - 1);
-  EXPECT_FALSE(browser->mainMenu.Closed());
-  browser->Hover(100, bottom);
-  EXPECT_TRUE(browser->mainMenu.Closed());
-  browser->BuildMenu(true);
-  EXPECT_TRUE(browser->mainMenu.Closed()) << "a rebuild leaves a closed menu closed";
-  browser->Render(true, true, false);
+  const float bottom = browser_->mainMenu.Height();
+  browser_->Hover(100, bottom - 1);
+  EXPECT_FALSE(browser_->mainMenu.Closed());
+  browser_->Hover(100, bottom);
+  EXPECT_TRUE(browser_->mainMenu.Closed());
+  browser_->BuildMenu(true);
+  EXPECT_TRUE(browser_->mainMenu.Closed()) << "a rebuild leaves a closed menu closed";
+  browser_->Render(true, true, false);
   EXPECT_TRUE(Near(PixelAt(W / 2, 20), GradientAt(20)));
 }
 
@@ -163,12 +163,12 @@ TEST_F(FrameTest, PictureThatFailsToDrawLeavesTheViewButKeepsItsLink) {
   const int brokenId = broken->GetId();
   const int links = TheDB.QueryInt("select count(*) from link_file_path where file=%d", brokenId);
   ASSERT_GT(links, 0);
-  browser->hoverImage = 2;
+  browser_->canvas.hoverImage = 2;
 
   ASSERT_TRUE(RenderUntilSettled());
-  ASSERT_EQ(browser->images.size(), 2u);
-  EXPECT_EQ(browser->hoverImage, 1);
-  EXPECT_EQ(browser->images[browser->hoverImage], blue);
+  ASSERT_EQ(browser_->images.size(), 2u);
+  EXPECT_EQ(browser_->canvas.hoverImage, 1);
+  EXPECT_EQ(browser_->images[browser_->canvas.hoverImage], blue);
   EXPECT_TRUE(Reddish(PixelAt(W / 2 - 100, H / 2)));
   EXPECT_TRUE(Bluish(PixelAt(W / 2 + 100, H / 2)));
   EXPECT_TRUE(Near(PixelAt(W / 2, H / 2), GradientAt(H / 2))) << "nothing where it stood";
@@ -187,20 +187,20 @@ TEST_F(FrameTest, PointerMotionReachesTheEdgeStripsAndTheMenu) {
     events[0].motion.y = static_cast<Uint16>(y);
     events[1].type = SDL_QUIT;
     for (SDL_Event& event : events) SDL_PushEvent(&event);
-    EventLoop(*browser).Run();
+    EventLoop(*browser_).Run();
   };
   move(2, 100);
-  EXPECT_TRUE(browser->edgeHot[0]);
-  EXPECT_EQ(browser->statusText.GetText(), u"Open file list");
+  EXPECT_TRUE(browser_->edgeHot[0]);
+  EXPECT_EQ(browser_->statusText.GetText(), u"Open file list");
 
-  browser->skipMotion = true;
+  browser_->skipMotion = true;
   move(100, 3);
-  EXPECT_FALSE(browser->edgeHot[0]);
-  EXPECT_FALSE(browser->skipMotion);
-  EXPECT_TRUE(browser->mainMenu.Closed()) << "the ignored motion opens no menu";
+  EXPECT_FALSE(browser_->edgeHot[0]);
+  EXPECT_FALSE(browser_->skipMotion);
+  EXPECT_TRUE(browser_->mainMenu.Closed()) << "the ignored motion opens no menu";
 
   move(100, 3);
-  EXPECT_FALSE(browser->mainMenu.Closed());
+  EXPECT_FALSE(browser_->mainMenu.Closed());
 }
 
 // The viewer shows its picture over the black fade; a shown picture that
@@ -212,22 +212,22 @@ TEST_F(FrameTest, ViewerShowsItsPictureAndLeavesWhenItFails) {
   // draws it.
   Image* red = AddPicture("red.jpg", 100, 150, kRed, -100, 0);
   AddBrokenPicture("broken.jpg", 5000, 0);
-  browser->viewMode = ViewViewer;
-  browser->currentImage = 0;
-  browser->viewerFade.target = 1;
-  browser->fitPending = true;
+  browser_->viewMode = ViewViewer;
+  browser_->currentImage = 0;
+  browser_->viewerFade.target = 1;
+  browser_->fitPending = true;
   ASSERT_TRUE(RenderUntilSettled());
-  EXPECT_FALSE(browser->fitPending);
+  EXPECT_FALSE(browser_->fitPending);
   EXPECT_TRUE(Reddish(PixelAt(W / 2, H / 2))) << Describe(PixelAt(W / 2, H / 2));
   EXPECT_TRUE(Near(PixelAt(2, 2), {0, 0, 0})) << "the fade covers the canvas " << Describe(PixelAt(2, 2));
 
-  browser->currentImage = 1;
-  browser->fitPending = true;
+  browser_->currentImage = 1;
+  browser_->fitPending = true;
   ASSERT_TRUE(RenderUntilSettled());
-  EXPECT_EQ(browser->viewMode, ViewCanvas);
-  EXPECT_EQ(browser->currentImage, -1);
-  ASSERT_EQ(browser->images.size(), 1u);
-  EXPECT_EQ(browser->images[0], red);
+  EXPECT_EQ(browser_->viewMode, ViewCanvas);
+  EXPECT_EQ(browser_->currentImage, -1);
+  ASSERT_EQ(browser_->images.size(), 1u);
+  EXPECT_EQ(browser_->images[0], red);
 }
 
 // The film strip lies over the viewer's picture, its entries drawn by the
@@ -236,10 +236,10 @@ TEST_F(FrameTest, FilmStripDrawsItsPicturesOverTheViewer) {
   g_settings.SetInt(PreloadImages, 0);
   AddPicture("red.jpg", 100, 150, kRed, -5000, 0);
   Image* blue = AddPicture("blue.jpg", 100, 100, kBlue, 5000, 0);
-  browser->viewMode = ViewViewer;
-  browser->currentImage = 0;
-  browser->filmStrip = std::make_unique<FilmStrip>(W, H, DrawStripPicture);
-  browser->filmStrip->AddItem(1, blue);
+  browser_->viewMode = ViewViewer;
+  browser_->currentImage = 0;
+  browser_->filmStrip = std::make_unique<FilmStrip>(W, H, DrawStripPicture);
+  browser_->filmStrip->AddItem(1, blue);
   ASSERT_TRUE(RenderUntilSettled());
   EXPECT_TRUE(blue->hasTextures);
   EXPECT_TRUE(Bluish(PixelAt(W / 2, H / 2))) << Describe(PixelAt(W / 2, H / 2));
@@ -250,7 +250,7 @@ TEST_F(FrameTest, FilmStripDrawsItsPicturesOverTheViewer) {
 // progress frame leaves them pending.
 TEST_F(FrameTest, CompletionsFollowTheTypedTextOnceTypingPauses) {
   for (const char* tag : {"sky", "skyline", "sea"}) TheDB.Exec("insert into tag (name,lastused) values ('%q',0)", tag);
-  browser->OpenInput(InputAddTags, u"sk");
+  browser_->OpenInput(InputAddTags, u"sk");
   const struct {
     Uint32 restedMs;
     bool interactive;
@@ -258,10 +258,10 @@ TEST_F(FrameTest, CompletionsFollowTheTypedTextOnceTypingPauses) {
   } cases[] = {{300, true, false}, {1000, false, false}, {1000, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.restedMs);
-    browser->pendingCompletionTime = static_cast<int>(SDL_GetTicks() - c.restedMs);
-    browser->Render(true, c.interactive, false);
-    EXPECT_EQ(browser->pendingCompletionTime == -1, c.completed);
-    EXPECT_EQ(browser->inputField.Completions().empty(), !c.completed);
+    browser_->pendingCompletionTime = static_cast<int>(SDL_GetTicks() - c.restedMs);
+    browser_->Render(true, c.interactive, false);
+    EXPECT_EQ(browser_->pendingCompletionTime == -1, c.completed);
+    EXPECT_EQ(browser_->inputField.Completions().empty(), !c.completed);
   }
-  EXPECT_EQ(browser->inputField.Completions(), (std::vector<std::u16string>{u"sky", u"skyline"}));
+  EXPECT_EQ(browser_->inputField.Completions(), (std::vector<std::u16string>{u"sky", u"skyline"}));
 }

@@ -59,10 +59,10 @@ struct Observed {
   explicit Observed(const Browser& b)
       : title(b.titleText.GetText()), status(b.statusText.GetText()), message(b.messageText.GetText()),
         field(b.inputField.GetText()), inputMode(b.inputMode), viewMode(b.viewMode), currentImage(b.currentImage),
-        redrawFlags(b.redrawFlags), namedView(b.namedView), clipboardKind(b.clipboardKind),
+        redrawFlags(b.canvas.redrawFlags), namedView(b.namedView), clipboardKind(b.clipboardKind),
         commands(QueuedCommands(-1)), backViews(static_cast<int>(b.backStack.size())), clipboard(b.clipboard),
-        zoom(b.canvasZoom.target), cameraX(b.camera.targetX), cameraY(b.camera.targetY),
-        viewerZoom(b.viewerZoom.target), panX(b.viewerPan.targetX) {
+        zoom(b.canvas.canvasZoom.target), cameraX(b.canvas.camera.targetX), cameraY(b.canvas.camera.targetY),
+        viewerZoom(b.canvas.viewerZoom.target), panX(b.canvas.viewerPan.targetX) {
     for (const Image* image : b.images) selection.push_back(image->selected);
   }
   bool operator==(const Observed& o) const {
@@ -75,7 +75,7 @@ struct Observed {
   }
 };
 
-std::vector<bool> Selection(const Browser& b) {
+std::vector<bool> SelectionOf(const Browser& b) {
   std::vector<bool> flags;
   for (const Image* image : b.images) flags.push_back(image->selected);
   return flags;
@@ -86,7 +86,7 @@ std::vector<bool> Selection(const Browser& b) {
 TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
   using A = KeyAction;
   using Flags = std::vector<bool>;
-  const std::u16string pictures = folder.WideFile("");
+  const std::u16string pictures = folder_.WideFile("");
   const std::u16string folderPath = pictures.substr(0, pictures.size() - 1);
   const std::vector<KeyStepRow> rows = {
       Reaches(A::PushCommand, CommandNewView, u"", nullptr,
@@ -94,21 +94,21 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       NotAStep(A::Quit),
       Reaches(A::OpenInput, InputFastSearch, u"sea", nullptr,
               [](Browser& b) { return b.inputMode == InputFastSearch && b.inputField.GetText() == u"sea"; }),
-      Reaches(A::SelectAll, [](Browser& b) { return Selection(b) == Flags{1, 1, 1}; }),
-      Reaches(A::DeselectAll, [](Browser& b) { return Selection(b) == Flags{0, 0, 0}; }),
-      Reaches(A::InvertSelection, [](Browser& b) { return Selection(b) == Flags{0, 1, 1}; }),
+      Reaches(A::SelectAll, [](Browser& b) { return SelectionOf(b) == Flags{1, 1, 1}; }),
+      Reaches(A::DeselectAll, [](Browser& b) { return SelectionOf(b) == Flags{0, 0, 0}; }),
+      Reaches(A::InvertSelection, [](Browser& b) { return SelectionOf(b) == Flags{0, 1, 1}; }),
       Reaches(A::CopyPaths, [&](Browser& b) { return b.clipboard == std::vector<std::u16string>{pictures + u"a.jpg"}; }),
       Waits(A::CopyTags),
       Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
-      Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.camera.targetX == -200; }),
+      Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
       Waits(A::Paste),
       Waits(A::DeleteKey),
       Waits(A::RemoveSelectedTags),
       Reaches(A::RemoveSelectedImages, 0, u"",
               [&](Browser& b) { b.AddResultImage(pictures + u"b.jpg", u"fast: sea")->selected = true; },
               [](Browser& b) { return b.images.size() == 3; }),
-      Reaches(A::SelectByName, 0, u"b", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
+      Reaches(A::SelectByName, 0, u"b", nullptr, [](Browser& b) { return SelectionOf(b) == Flags{0, 1, 0}; }),
       Reaches(A::MoveCompletion, +1, u"", [](Browser& b) { b.inputField.SetCompletions({u"cat", u"cow"}); },
               [](Browser& b) { return b.inputField.SelectedCompletion() == u"cat"; }),
       Reaches(A::AcceptCompletion, 0, u"",
@@ -118,19 +118,19 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
                 b.pendingCompletionTime = 5;
               },
               [](Browser& b) { return b.pendingCompletionTime == -1; }),
-      Reaches(A::ScrollStep, +1, u"", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 0, 1}; }),
-      Reaches(A::WheelZoom, +1, u"", nullptr, [](Browser& b) { return b.canvasZoom.target > 1; }),
-      Reaches(A::PreviousImage, [](Browser& b) { return Selection(b) == Flags{0, 0, 1}; }),
-      Reaches(A::NextImage, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
-      Reaches(A::Navigate, -1, u"", nullptr, [](Browser& b) { return Selection(b) == Flags{0, 1, 0}; }),
+      Reaches(A::ScrollStep, +1, u"", nullptr, [](Browser& b) { return SelectionOf(b) == Flags{0, 0, 1}; }),
+      Reaches(A::WheelZoom, +1, u"", nullptr, [](Browser& b) { return b.canvas.canvasZoom.target > 1; }),
+      Reaches(A::PreviousImage, [](Browser& b) { return SelectionOf(b) == Flags{0, 0, 1}; }),
+      Reaches(A::NextImage, [](Browser& b) { return SelectionOf(b) == Flags{0, 1, 0}; }),
+      Reaches(A::Navigate, -1, u"", nullptr, [](Browser& b) { return SelectionOf(b) == Flags{0, 1, 0}; }),
       Reaches(A::ResetViewerZoom, 0, u"",
               [](Browser& b) {
-                b.viewerZoom.target = 3;
-                b.viewerPan.targetX = 5;
+                b.canvas.viewerZoom.target = 3;
+                b.canvas.viewerPan.targetX = 5;
               },
-              [](Browser& b) { return b.viewerZoom.target == 1 && b.viewerPan.targetX == 0; }),
-      Reaches(A::FitViewerZoom, 0, u"", [](Browser& b) { b.canvasZoom.target = 3; },
-              [](Browser& b) { return b.canvasZoom.target == 1; }),
+              [](Browser& b) { return b.canvas.viewerZoom.target == 1 && b.canvas.viewerPan.targetX == 0; }),
+      Reaches(A::FitViewerZoom, 0, u"", [](Browser& b) { b.canvas.canvasZoom.target = 3; },
+              [](Browser& b) { return b.canvas.canvasZoom.target == 1; }),
       Waits(A::FileListMoveHover),
       Waits(A::TagCurrent),
       Waits(A::TagSelected),
@@ -163,22 +163,21 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
     SCOPED_TRACE(testing::Message() << "KeyAction " << i);
 
     // A fresh main screen: a (selected), b to its right, c below it.
-    browser.reset();
-    browser = std::make_unique<Browser>(W, H);
-    ASSERT_FALSE(browser->Failed());
+    Start();
+    ASSERT_FALSE(browser_->Failed());
     AddPicture("a.jpg", 60, 40, {200, 0, 0}, 200, 0)->selected = true;
     AddPicture("b.jpg", 60, 40, {0, 200, 0}, 300, 0);
     AddPicture("c.jpg", 60, 40, {0, 0, 200}, 200, 100);
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    if (row.arrange) row.arrange(*browser);
-    browser->redrawFlags = 0;
-    const Observed before(*browser);
+    if (row.arrange) row.arrange(*browser_);
+    browser_->canvas.redrawFlags = 0;
+    const Observed before(*browser_);
 
-    browser->RunKeyStep({action, row.number, row.text});
+    browser_->RunKeyStep({action, row.number, row.text});
     if (row.reach == Reach::Operation)
-      EXPECT_TRUE(row.reached(*browser)) << "the step did not reach its operation";
+      EXPECT_TRUE(row.reached(*browser_)) << "the step did not reach its operation";
     else
-      EXPECT_TRUE(Observed(*browser) == before) << "the step changed the main screen";
+      EXPECT_TRUE(Observed(*browser_) == before) << "the step changed the main screen";
   }
 }

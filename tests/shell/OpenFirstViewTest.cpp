@@ -8,8 +8,8 @@
 #include "util/TextConversion.h"
 
 TEST_F(FrameTest, ACommandLinePathThatCannotBeOpenedSaysWhy) {
-  folder.Write("notes.txt", "x");
-  const std::string root = folder.Path();
+  folder_.Write("notes.txt", "x");
+  const std::string root = folder_.Path();
   const std::string tooLong = "/" + std::string(600, 'x');
   const struct {
     std::string argument, status, title;
@@ -21,11 +21,10 @@ TEST_F(FrameTest, ACommandLinePathThatCannotBeOpenedSaysWhy) {
       {tooLong, "Cannot open " + tooLong + ": File name too long", ""},
   };
   for (const auto& c : cases) {
-    browser.reset();
-    browser = std::make_unique<Browser>(W, H);
-    ASSERT_FALSE(browser->Failed());
-    OpenFirstView(*browser, ChooseFirstView({Utf8ToUtf16(c.argument)}));
-    EXPECT_EQ(Utf16ToUtf8(browser->statusText.GetText()), c.status);
-    EXPECT_EQ(Utf16ToUtf8(browser->titleText.GetText()), c.title) << c.argument;
+    Start();
+    ASSERT_FALSE(browser_->Failed());
+    OpenFirstView(*browser_, ChooseFirstView({Utf8ToUtf16(c.argument)}));
+    EXPECT_EQ(Utf16ToUtf8(browser_->statusText.GetText()), c.status);
+    EXPECT_EQ(Utf16ToUtf8(browser_->titleText.GetText()), c.title) << c.argument;
   }
 }

@@ -22,21 +22,6 @@ const char* const kLongQuery =
     "with recursive n(i) as (select 1 union all select i+1 from n where i<100000000) "
     "select count(*) from n";
 
-void PushKey(SDLKey key, Uint8 type = SDL_KEYDOWN) {
-  SDL_Event event = {};
-  event.type = type;
-  event.key.type = type;
-  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
-void PushQuit() {
-  SDL_Event event = {};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
-}
-
 // The keys still queued, in order; the queue is emptied.
 std::vector<SDLKey> QueuedKeys() {
   std::vector<SDLKey> keys;
@@ -54,13 +39,8 @@ std::string Caption() {
 
 class ProgressTest : public FrameTest {
  protected:
-  void SetUp() override {
-    FrameTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    QueuedKeys();
-  }
   // As if the last frame was drawn long ago.
-  void MakeRepaintDue() { browser->lastFrameTime = SDL_GetTicks() - 1000; }
+  void MakeRepaintDue() { browser_->lastFrameTime = SDL_GetTicks() - 1000; }
 };
 
 }  // namespace
@@ -70,12 +50,12 @@ TEST_F(ProgressTest, RepaintShowsTheBoxAndNamesTheOperationInTheCaption) {
   AddPicture("red.jpg", 100, 100, {220, 30, 30}, -100, -90);
   ASSERT_TRUE(RenderUntilSettled());
   {
-    Progress progress(*browser, u"Loading directory", u"Loading directory...", 1, false);
+    Progress progress(*browser_, u"Loading directory", u"Loading directory...", 1, false);
     progress.message = u"holiday.jpg";
     MakeRepaintDue();
     EXPECT_FALSE(progress.Update());
     EXPECT_EQ(Caption(), "Lumisto - holiday.jpg");
-    EXPECT_EQ(browser->statusText.GetText(), u"Loading directory...");
+    EXPECT_EQ(browser_->statusText.GetText(), u"Loading directory...");
     const Rgb centre = PixelAt(W / 2, H / 2);
     EXPECT_FALSE(Near(centre, GradientAt(H / 2), 30)) << "the box " << Describe(centre);
     const Rgb picture = PixelAt(W / 2 - 100, H / 2 - 100);
@@ -93,7 +73,7 @@ TEST_F(ProgressTest, ViewOperationsShowTheirProgressOnTheMainScreen) {
     EXPECT_FALSE(progress.Show(u"beach.jpg", -1));
     EXPECT_EQ(Caption(), "Lumisto - beach.jpg");
     MakeRepaintDue();
-    PushKey(SDLK_ESCAPE);
+    Key(SDLK_ESCAPE);
     EXPECT_TRUE(progress.Show(u"cliffs.jpg", 0.5f));
   }
   EXPECT_EQ(Caption(), "Lumisto");
@@ -101,12 +81,12 @@ TEST_F(ProgressTest, ViewOperationsShowTheirProgressOnTheMainScreen) {
 
 // Within 200 ms of the last frame nothing is drawn and no key is looked at.
 TEST_F(ProgressTest, UpdateSoonAfterAFrameLooksAtNothing) {
-  Progress progress(*browser, u"Saving layout", u"Saving layout", 0, false);
-  browser->Render(true, true, false);
-  const Uint32 frame = browser->lastFrameTime;
-  PushKey(SDLK_ESCAPE);
+  Progress progress(*browser_, u"Saving layout", u"Saving layout", 0, false);
+  browser_->Render(true, true, false);
+  const Uint32 frame = browser_->lastFrameTime;
+  Key(SDLK_ESCAPE);
   EXPECT_FALSE(progress.Update());
-  EXPECT_EQ(browser->lastFrameTime, frame);
+  EXPECT_EQ(browser_->lastFrameTime, frame);
   EXPECT_EQ(QueuedKeys(), std::vector<SDLKey>{SDLK_ESCAPE});
 }
 
@@ -127,11 +107,11 @@ TEST_F(ProgressTest, EscapeOrQuitCancelAndOtherKeysWait) {
       {{SDLK_c, SDLK_d}, 2, true, {SDLK_c, SDLK_d}},
   };
   for (const Case& c : cases) {
-    Progress progress(*browser, u"Searching", u"Searching, press ESC to stop...", 1, false);
-    PushKey(SDLK_ESCAPE, SDL_KEYUP);
+    Progress progress(*browser_, u"Searching", u"Searching, press ESC to stop...", 1, false);
+    KeyUp(SDLK_ESCAPE);
     for (size_t i = 0; i < c.presses.size(); ++i) {
-      PushKey(c.presses[i]);
-      if (static_cast<int>(i) < c.quits) PushQuit();
+      Key(c.presses[i]);
+      if (static_cast<int>(i) < c.quits) Quit();
     }
     MakeRepaintDue();
     EXPECT_EQ(progress.Update(), c.cancel);
@@ -157,12 +137,12 @@ TEST_F(ProgressTest, EscapeInterruptsAStatementAndTheLibraryStaysConsistent) {
   // Not drawn yet: the repaint inside the statement must not start loading it.
   Image* unloaded = AddPicture("blue.jpg", 100, 100, {30, 40, 220}, 100, 0);
   {
-    Progress progress(*browser, u"Searching", u"Searching, press ESC to stop...", 1, false);
+    Progress progress(*browser_, u"Searching", u"Searching, press ESC to stop...", 1, false);
     progress.InstallAsProgressHandler();
     Transaction transaction(TheDB);
     TheDB.Exec("update file set views=views+1 where id=%d", picture->GetId());
-    PushKey(SDLK_a);
-    PushKey(SDLK_ESCAPE);
+    Key(SDLK_a);
+    Key(SDLK_ESCAPE);
     MakeRepaintDue();
     EXPECT_THROW(TheDB.QueryInt(kLongQuery), CWarningExp);
     EXPECT_EQ(Caption(), "Lumisto - Searching, press ESC to stop...");

@@ -56,3 +56,10 @@ struct TextureSize {
   int width, height;
 };
 TextureSize TextureLevelSize(GLuint texture, int level);
+
+// The filters and the wrapping of the bound 2D texture.
+struct TextureParameters {
+  GLint minFilter, magFilter, wrapS, wrapT;
+};
+TextureParameters BoundTextureParameters();
+bool operator==(const TextureParameters& a, const TextureParameters& b);

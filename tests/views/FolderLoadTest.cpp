@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ViewsFixture.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "settings/Settings.h"
 #include "support/MessageBoxLog.h"
@@ -111,7 +112,7 @@ TEST_F(ViewsFixture, NewPicturesArePlacedBesideRememberedOnes) {
     browser.LoadDirectory(Folder() + u"/", false);
     Shown("a.jpg")->position = {0, 0};
     Shown("b.jpg")->position = {500, 200};
-    browser.layoutChanged = true;
+    browser.canvas.layoutChanged = true;
   }
   Stop();
   Jpeg("c.jpg", 42);

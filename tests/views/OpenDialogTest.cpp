@@ -3,19 +3,6 @@
 #include "ViewsFixture.h"
 #include "images/Image.h"
 
-namespace {
-
-void PushKey(SDLKey key) {
-  SDL_Event event = {};
-  event.type = SDL_KEYDOWN;
-  event.key.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
-}  // namespace
-
 // The dialog starts in the folder on the screen; End and Enter choose its
 // last picture, whose folder becomes the view with that picture current.
 TEST_F(ViewsFixture, OpenDialogChoosesAPicture) {
@@ -23,7 +10,7 @@ TEST_F(ViewsFixture, OpenDialogChoosesAPicture) {
   Jpeg("b.jpg", 41);
   Browser& browser = Start();
   browser.LoadDirectory(Folder() + u"/", false);
-  for (SDLKey key : {SDLK_END, SDLK_RETURN}) PushKey(key);
+  for (SDLKey key : {SDLK_END, SDLK_RETURN}) Key(key);
   browser.OpenFileDialog();
   EXPECT_EQ(browser.backStack.size(), 2u);
   ASSERT_NE(browser.currentImage, -1);
@@ -34,7 +21,7 @@ TEST_F(ViewsFixture, OpenDialogCancelledLoadsNothing) {
   Jpeg("a.jpg", 40);
   Browser& browser = Start();
   browser.LoadDirectory(Folder() + u"/", false);
-  PushKey(SDLK_ESCAPE);
+  Key(SDLK_ESCAPE);
   browser.OpenFileDialog();
   EXPECT_EQ(browser.backStack.size(), 1u);
   EXPECT_EQ(browser.currentImage, -1);

@@ -1,6 +1,7 @@
 // Layouts per view, the back and forward stacks and view names.
 
 #include "ViewsFixture.h"
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "util/TextConversion.h"
 
@@ -62,7 +63,7 @@ TEST_F(ViewsFixture, PositionsSurviveARestart) {
       x += 130;
       placed.emplace_back(Utf16ToUtf8(image->FileName()), image->position);
     }
-    browser.layoutChanged = true;
+    browser.canvas.layoutChanged = true;
   }
   Stop();
   Browser& browser = Start();
@@ -82,9 +83,9 @@ TEST_F(ViewsFixture, BackThenForwardRestoresTheView) {
   Browser& browser = Start();
   browser.NewView();
   const std::u16string named = browser.titleText.GetText();
-  browser.camera.targetX = 12;
-  browser.camera.currentY = -7;
-  browser.canvasZoom.target = 2.5f;
+  browser.canvas.camera.targetX = 12;
+  browser.canvas.camera.currentY = -7;
+  browser.canvas.canvasZoom.target = 2.5f;
   browser.tagStatistics.push_back(TagCount{3, u"x", false});
   browser.LoadDirectory(Folder() + u"/", false);
   Image* picture = browser.images.at(0);
@@ -93,8 +94,8 @@ TEST_F(ViewsFixture, BackThenForwardRestoresTheView) {
   EXPECT_EQ(browser.titleText.GetText(), named);
   EXPECT_TRUE(browser.namedView);
   EXPECT_TRUE(browser.images.empty());
-  EXPECT_FLOAT_EQ(browser.camera.targetX, 12);
-  EXPECT_FLOAT_EQ(browser.canvasZoom.target, 2.5f);
+  EXPECT_FLOAT_EQ(browser.canvas.camera.targetX, 12);
+  EXPECT_FLOAT_EQ(browser.canvas.canvasZoom.target, 2.5f);
   EXPECT_EQ(browser.tagStatistics.size(), 1u);
   const SmoothPoint folderCamera = browser.forwardStack.back().camera;
   const SmoothValue folderZoom = browser.forwardStack.back().zoom;
@@ -104,11 +105,11 @@ TEST_F(ViewsFixture, BackThenForwardRestoresTheView) {
   EXPECT_FALSE(browser.namedView);
   ASSERT_EQ(browser.images.size(), 1u);
   EXPECT_EQ(browser.images[0], picture);
-  EXPECT_FLOAT_EQ(browser.camera.targetX, folderCamera.targetX);
-  EXPECT_FLOAT_EQ(browser.canvasZoom.current, folderZoom.current);
+  EXPECT_FLOAT_EQ(browser.canvas.camera.targetX, folderCamera.targetX);
+  EXPECT_FLOAT_EQ(browser.canvas.canvasZoom.current, folderZoom.current);
   EXPECT_EQ(browser.currentImage, -1);
   EXPECT_TRUE(browser.tagStatistics.empty());
-  EXPECT_FALSE(browser.layoutChanged);
+  EXPECT_FALSE(browser.canvas.layoutChanged);
   EXPECT_TRUE(browser.forwardStack.empty());
   ASSERT_EQ(browser.backStack.size(), 2u);
   EXPECT_EQ(browser.backStack.back().title, named);
@@ -179,14 +180,14 @@ TEST_F(ViewsFixture, RemovingKeepsTheIndexes) {
   browser.currentImage = 3;
   browser.previousImage = 2;
   browser.nextImage = 4;
-  browser.hoverImage = 4;
+  browser.canvas.hoverImage = 4;
   browser.viewMode = ViewViewer;
 
   browser.RemoveImage(1);
   EXPECT_EQ(browser.images[browser.currentImage], order[3]);
   EXPECT_EQ(browser.images[browser.previousImage], order[2]);
   EXPECT_EQ(browser.images[browser.nextImage], order[4]);
-  EXPECT_EQ(browser.images[browser.hoverImage], order[4]);
+  EXPECT_EQ(browser.images[browser.canvas.hoverImage], order[4]);
   EXPECT_EQ(browser.viewMode, ViewViewer);
 
   browser.RemoveImage(browser.previousImage);
@@ -208,11 +209,11 @@ TEST_F(ViewsFixture, DroppedPictureKeepsItsLink) {
   Browser& browser = Start();
   browser.LoadDirectory(Folder() + u"/", false);
   browser.SaveLayout(browser.images, false);
-  browser.hoverImage = 1;
+  browser.canvas.hoverImage = 1;
   Image* kept = browser.images[1];
   browser.DropImage(0);
   ASSERT_EQ(browser.images.size(), 1u);
-  EXPECT_EQ(browser.images[browser.hoverImage], kept);
+  EXPECT_EQ(browser.images[browser.canvas.hoverImage], kept);
   const int folder = TheDB.GetPathId(Folder(), false, false);
   EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d and x is not null", folder), 2);
 }

@@ -3,22 +3,13 @@
 // their view counts and viewing sessions, the fit and the loading levels,
 // the film strip, the names in the status line and rotation.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "settings/Settings.h"
-#include "shell/Browser.h"
-#include "support/GlWindow.h"
-#include "support/PictureFixtures.h"
-#include "support/SdlVideo.h"
-#include "support/TestFolder.h"
-#include "util/FileQueries.h"
+#include "support/BrowserFixture.h"
 #include "util/TextConversion.h"
 #include "widgets/FilmStrip.h"
 
@@ -26,36 +17,20 @@ namespace {
 
 constexpr int W = 1280, H = 1024;
 
-class ViewerTest : public ::testing::Test {
+class ViewerTest : public BrowserFixture {
  protected:
+  ViewerTest() : BrowserFixture(W, H, true) {}
+
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY is not set)";
-    ASSERT_TRUE(StartSdlVideo()) << SDL_GetError();
-    for (SettingId id : kTouched) saved_.push_back(g_settings.GetInt(id));
-    g_settings.SetInt(WelcomeMessage, kBuildNumber);
-    browser = std::make_unique<Browser>(W, H);
-    ASSERT_FALSE(browser->Failed());
+    BrowserFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     TheDB.SetClock(DBClock{[this] { return seconds; }, [this] { return ticks; }});
   }
   void TearDown() override {
-    browser.reset();
+    BrowserFixture::TearDown();
     TheDB.SetClock(DBClock::System());
-    for (size_t i = 0; i < saved_.size(); ++i) g_settings.SetInt(kTouched[i], saved_[i]);
   }
 
-  // A library picture of the given size with a file of its own.
-  Image* AddPicture(const std::string& name, int width = 64, int height = 48) {
-    WriteJpeg(folder.File(name), JpegFixture(width, height, 3));
-    const std::u16string path = folder.WideFile(name);
-    Image* picture = new Image(path, GetFileModifiedTime(path), false, false, false, u"");
-    browser->images.push_back(picture);
-    return picture;
-  }
-  Image* AddFolderItem(const std::string& name) {
-    Image* item = new Image(Image::Detached{}, folder.WideFile(name) + u"/", 0, false, false, true, u"");
-    browser->images.push_back(item);
-    return item;
-  }
   // A view from a pattern: 'p' a picture, 'f' a folder item, 'S' a selected picture.
   void MakeView(const std::string& kinds) {
     for (size_t i = 0; i < kinds.size(); ++i) {
@@ -71,10 +46,6 @@ class ViewerTest : public ::testing::Test {
   }
   int SessionCount(int file) { return TheDB.QueryInt("select count(*) from session where file=%d", file); }
 
-  static constexpr SettingId kTouched[] = {WelcomeMessage, ShrinkToFit, StretchToFit, PreloadImages};
-  std::vector<int> saved_;
-  TestFolder folder;
-  std::unique_ptr<Browser> browser;
   int seconds = 1000000;
   unsigned ticks = 50000;
 };
@@ -96,68 +67,68 @@ TEST_F(ViewerTest, SteppingWrapsOverEligiblePicturesAndEndsAfterOneRound) {
       {"selected folder items are not shown", "SpSfS", 0, -1, {4, 2, 0}},
   };
   for (const auto& c : cases) {
-    for (Image* image : browser->images) delete image;
-    browser->images.clear();
-    browser->LeaveViewer();
-    browser->currentImage = -1;
+    for (Image* image : browser_->images) delete image;
+    browser_->images.clear();
+    browser_->LeaveViewer();
+    browser_->currentImage = -1;
     MakeView(c.view);
-    browser->OpenImage(c.opened);
-    ASSERT_EQ(browser->viewMode, ViewViewer) << c.what;
+    browser_->OpenImage(c.opened);
+    ASSERT_EQ(browser_->viewMode, ViewViewer) << c.what;
     std::vector<int> seen;
     for (size_t i = 0; i < c.currents.size(); ++i) {
-      browser->StepImage(c.delta);
-      seen.push_back(browser->currentImage);
+      browser_->StepImage(c.delta);
+      seen.push_back(browser_->currentImage);
     }
     EXPECT_EQ(seen, c.currents) << c.what;
-    EXPECT_EQ(browser->viewMode, ViewViewer) << c.what;
+    EXPECT_EQ(browser_->viewMode, ViewViewer) << c.what;
   }
 }
 
 TEST_F(ViewerTest, NeighboursAreTheStepsAroundTheShownPicture) {
   MakeView("pppp");
-  browser->OpenImage(0);
-  EXPECT_EQ(browser->previousImage, 3);
-  EXPECT_EQ(browser->nextImage, 1);
-  browser->StepImage(-1);
-  EXPECT_EQ(browser->currentImage, 3);
-  EXPECT_EQ(browser->previousImage, 0) << "the picture just left";
-  EXPECT_EQ(browser->nextImage, 2) << "further in the direction of travel";
+  browser_->OpenImage(0);
+  EXPECT_EQ(browser_->previousImage, 3);
+  EXPECT_EQ(browser_->nextImage, 1);
+  browser_->StepImage(-1);
+  EXPECT_EQ(browser_->currentImage, 3);
+  EXPECT_EQ(browser_->previousImage, 0) << "the picture just left";
+  EXPECT_EQ(browser_->nextImage, 2) << "further in the direction of travel";
 }
 
 TEST_F(ViewerTest, AnIndexOutsideTheViewOrAFolderItemShowsNothing) {
   MakeView("pf");
   for (int index : {-1, 2, 7, 1}) {
-    browser->OpenImage(index);
-    EXPECT_EQ(browser->viewMode, ViewCanvas) << index;
-    EXPECT_EQ(browser->currentImage, -1) << index;
+    browser_->OpenImage(index);
+    EXPECT_EQ(browser_->viewMode, ViewCanvas) << index;
+    EXPECT_EQ(browser_->currentImage, -1) << index;
   }
-  browser->viewMode = ViewViewer;
-  browser->StepImage(+1);
-  EXPECT_EQ(browser->currentImage, -1) << "no shown picture: no step";
+  browser_->viewMode = ViewViewer;
+  browser_->StepImage(+1);
+  EXPECT_EQ(browser_->currentImage, -1) << "no shown picture: no step";
 }
 
 TEST_F(ViewerTest, EachOpeningCountsAViewAndEachPictureLeftEndsItsSession) {
   // Sizes no other case uses: the library counts for these files alone.
   const int a = AddPicture("a.jpg", 211, 150)->GetId(), b = AddPicture("b.jpg", 213, 150)->GetId();
-  browser->OpenImage(0);
+  browser_->OpenImage(0);
   ticks += 4000;
   seconds += 4;
-  browser->NextImage();
+  browser_->NextImage();
   EXPECT_EQ(SessionCount(a), 1);
   EXPECT_EQ(Sessions("viewtime", a), 4000);
   EXPECT_EQ(Sessions("starttime", a), 1000000);
   EXPECT_EQ(SessionCount(b), 0) << "still being viewed";
 
   ticks += 2500;
-  browser->LeaveViewer();
+  browser_->LeaveViewer();
   EXPECT_EQ(Sessions("viewtime", b), 2500);
-  EXPECT_EQ(browser->viewMode, ViewCanvas);
-  EXPECT_EQ(browser->currentImage, 1) << "the canvas knows what was shown last";
-  EXPECT_TRUE(browser->images[1]->selected);
+  EXPECT_EQ(browser_->viewMode, ViewCanvas);
+  EXPECT_EQ(browser_->currentImage, 1) << "the canvas knows what was shown last";
+  EXPECT_TRUE(browser_->images[1]->selected);
 
-  browser->OpenImage(0);
+  browser_->OpenImage(0);
   ticks += 700;
-  browser.reset();  // quitting in the viewer
+  browser_.reset();  // quitting in the viewer
   EXPECT_EQ(SessionCount(a), 2);
   EXPECT_EQ(TheDB.QueryInt("select max(viewtime) from session where file=%d and viewtime=700", a), 700);
   EXPECT_EQ(TheDB.QueryInt("select views from file where rowid=%d", a), 2);
@@ -167,15 +138,15 @@ TEST_F(ViewerTest, EachOpeningCountsAViewAndEachPictureLeftEndsItsSession) {
 TEST_F(ViewerTest, TheTimeTheFilmStripWasUpIsNotViewingTime) {
   const int a = AddPicture("strip-a.jpg", 217, 150)->GetId();
   AddPicture("strip-b.jpg", 219, 150);
-  browser->OpenImage(0);
-  browser->BeginDrag(3);
-  ASSERT_TRUE(browser->filmStrip);
-  browser->filmStripOpenTime -= 3000;  // as if it had been up for three seconds
-  browser->EndDrag();
-  EXPECT_FALSE(browser->filmStrip);
-  EXPECT_EQ(browser->currentImage, 0) << "released on the shown picture";
+  browser_->OpenImage(0);
+  browser_->BeginDrag(3);
+  ASSERT_TRUE(browser_->filmStrip);
+  browser_->filmStripOpenTime -= 3000;  // as if it had been up for three seconds
+  browser_->EndDrag();
+  EXPECT_FALSE(browser_->filmStrip);
+  EXPECT_EQ(browser_->currentImage, 0) << "released on the shown picture";
   ticks += 5000;
-  browser->LeaveViewer();
+  browser_->LeaveViewer();
   EXPECT_NEAR(Sessions("viewtime", a), 2000, 100);
 }
 
@@ -193,34 +164,34 @@ TEST_F(ViewerTest, TheFitShrinksOrStretchesAsTheSettingsSay) {
     g_settings.SetInt(ShrinkToFit, c.shrink);
     g_settings.SetInt(StretchToFit, c.stretch);
     AddPicture("fit" + std::to_string(n) + ".jpg", c.width, c.height);
-    browser->OpenImage(n++);
-    EXPECT_EQ(browser->viewerZoom.target, c.zoom) << c.width << "x" << c.height;
-    EXPECT_EQ(browser->images.back()->knownWidth, c.width) << "the size is probed";
-    EXPECT_TRUE(browser->images.back()->tiles.empty()) << "the probe decodes nothing";
+    browser_->OpenImage(n++);
+    EXPECT_EQ(browser_->canvas.viewerZoom.target, c.zoom) << c.width << "x" << c.height;
+    EXPECT_EQ(browser_->images.back()->knownWidth, c.width) << "the size is probed";
+    EXPECT_TRUE(browser_->images.back()->tiles.empty()) << "the probe decodes nothing";
   }
 }
 
 TEST_F(ViewerTest, APictureNoDecoderOpensLeavesTheViewerAgain) {
-  folder.Write("broken.jpg", "not a picture at all");
-  const std::u16string path = folder.WideFile("broken.jpg");
-  browser->images.push_back(new Image(Image::Detached{}, path, 0, false, false, false, u""));
-  browser->OpenImage(0);
-  EXPECT_EQ(browser->viewMode, ViewCanvas);
+  folder_.Write("broken.jpg", "not a picture at all");
+  const std::u16string path = folder_.WideFile("broken.jpg");
+  browser_->images.push_back(new Image(Image::Detached{}, path, 0, false, false, false, u""));
+  browser_->OpenImage(0);
+  EXPECT_EQ(browser_->viewMode, ViewCanvas);
 }
 
 TEST_F(ViewerTest, ALargePictureShowsItsThumbnailAndRefinesToTheScreensLevel) {
   g_settings.SetInt(PreloadImages, 0);
   Image* large = AddPicture("large.jpg", 4000, 3000);
   for (int frame = 0; frame < 500 && (large->tiles.empty() || large->loading); ++frame)
-    browser->Render(true, true, false);
+    browser_->Render(true, true, false);
   const int thumbnailLevel = large->level;
   ASSERT_GT(thumbnailLevel, 2) << "the canvas loads the thumbnail";
-  browser->OpenImage(0);
-  EXPECT_EQ(browser->viewerZoom.target, 1) << "shrunk into the screen";
-  browser->Render(true, true, false);
+  browser_->OpenImage(0);
+  EXPECT_EQ(browser_->canvas.viewerZoom.target, 1) << "shrunk into the screen";
+  browser_->Render(true, true, false);
   EXPECT_FALSE(large->tiles.empty()) << "the thumbnail shows at once";
   for (int frame = 0; frame < 2000 && (large->level != 2 || large->loading); ++frame)
-    browser->Render(true, true, false);
+    browser_->Render(true, true, false);
   EXPECT_EQ(large->level, 2) << "4000 / 2 is the coarsest width that covers 1280";
   EXPECT_FALSE(large->loading);
 }
@@ -235,22 +206,22 @@ TEST_F(ViewerTest, SteppingKeepsTheNeighboursLoadedAndReducesWhatIsLeftBehind) {
   auto settledSizes = [this] {
     // A frame starts at most one load; a load may end within its frame.
     for (int frame = 0, idle = 0; frame < 1000 && idle < 20; ++frame) {
-      browser->Render(true, true, false);
+      browser_->Render(true, true, false);
       bool busy = false;
-      for (const Image* image : browser->images) busy |= image->loading;
+      for (const Image* image : browser_->images) busy |= image->loading;
       idle = busy ? 0 : idle + 1;
     }
     std::string full;
-    for (const Image* image : browser->images) full += image->loadedWidth == image->originalWidth ? 'F' : 't';
+    for (const Image* image : browser_->images) full += image->loadedWidth == image->originalWidth ? 'F' : 't';
     return full;
   };
-  browser->OpenImage(0);
+  browser_->OpenImage(0);
   EXPECT_EQ(settledSizes(), "FFttF") << "the shown picture and both neighbours";
-  browser->NextImage();
+  browser_->NextImage();
   EXPECT_EQ(settledSizes(), "FFFtt") << "the picture left stays as the previous one";
-  browser->OpenImage(3);  // a jump, as from the film strip
-  EXPECT_EQ(browser->previousImage, 2);
-  EXPECT_EQ(browser->nextImage, 4);
+  browser_->OpenImage(3);  // a jump, as from the film strip
+  EXPECT_EQ(browser_->previousImage, 2);
+  EXPECT_EQ(browser_->nextImage, 4);
   EXPECT_EQ(settledSizes(), "ttFFF");
 }
 
@@ -265,15 +236,15 @@ TEST_F(ViewerTest, TheFilmStripHoldsThePicturesOrTheSelectedOnes) {
       {"SSfpS", 1, {0, 1, 4}},
   };
   for (const auto& c : cases) {
-    for (Image* image : browser->images) delete image;
-    browser->images.clear();
+    for (Image* image : browser_->images) delete image;
+    browser_->images.clear();
     MakeView(c.view);
-    browser->currentImage = c.shown;
-    browser->BuildFilmStrip();
+    browser_->currentImage = c.shown;
+    browser_->BuildFilmStrip();
     std::vector<int> ids;
-    for (const FilmStripItem& item : browser->filmStrip->items) ids.push_back(item.id);
+    for (const FilmStripItem& item : browser_->filmStrip->items) ids.push_back(item.id);
     EXPECT_EQ(ids, c.ids) << c.view;
-    EXPECT_EQ(browser->filmStrip->items[browser->filmStrip->selected].id, c.shown) << c.view;
+    EXPECT_EQ(browser_->filmStrip->items[browser_->filmStrip->selected].id, c.shown) << c.view;
   }
 }
 
@@ -289,31 +260,31 @@ TEST_F(ViewerTest, NamesInTheStatusLine) {
       {u"/x/pics/empty/", false, true, u"<empty>"},
   };
   for (const auto& c : cases) {
-    browser->images.push_back(new Image(Image::Detached{}, c.path, 0, c.inView, false, c.isFolder, u""));
-    browser->statusTime = 0;
-    browser->ShowImageName(static_cast<int>(browser->images.size()) - 1);
-    EXPECT_EQ(browser->statusText.GetText(), c.text) << Utf16ToUtf8(c.path);
+    browser_->images.push_back(new Image(Image::Detached{}, c.path, 0, c.inView, false, c.isFolder, u""));
+    browser_->statusTime = 0;
+    browser_->ShowImageName(static_cast<int>(browser_->images.size()) - 1);
+    EXPECT_EQ(browser_->statusText.GetText(), c.text) << Utf16ToUtf8(c.path);
   }
 }
 
 TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
   MakeView("SpSf");
-  browser->images[3]->selected = true;
+  browser_->images[3]->selected = true;
   // The turns are counted from what the library remembered of these files.
   auto turns = [this] {
     std::vector<float> angles;
-    for (const Image* image : browser->images) angles.push_back(image->RotationTarget());
+    for (const Image* image : browser_->images) angles.push_back(image->RotationTarget());
     return angles;
   };
   const std::vector<float> before = turns();
-  browser->RotateImages(90);
+  browser_->RotateImages(90);
   std::vector<float> after = turns();
   for (size_t i = 0; i < after.size(); ++i) after[i] -= before[i];
   EXPECT_EQ(after, (std::vector<float>{90, 0, 90, 0}));
-  browser->OpenImage(1);
-  browser->RotateImages(-90);
-  EXPECT_EQ(browser->images[1]->RotationTarget(), before[1] - 90);
-  EXPECT_EQ(browser->images[0]->RotationTarget(), before[0] + 90);
+  browser_->OpenImage(1);
+  browser_->RotateImages(-90);
+  EXPECT_EQ(browser_->images[1]->RotationTarget(), before[1] - 90);
+  EXPECT_EQ(browser_->images[0]->RotationTarget(), before[0] + 90);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
+#include "util/Exceptions.h"
 #include "util/TextConversion.h"
 #include "views/ViewerSteps.h"
+#include "widgets/FilmStrip.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ bool ProbeSize(Image& picture) {
     return false;
   }
 }
-
 
 }  // namespace
 
@@ -69,8 +70,8 @@ void Browser::OpenImage(int index) {
     viewerFade.target = 1;
   }
   viewMode = ViewViewer;
-  redrawFlags |= RedrawFrame;
-  viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+  canvas.redrawFlags |= RedrawFrame;
+  canvas.viewerPan.targetX = canvas.viewerPan.currentX = canvas.viewerPan.targetY = canvas.viewerPan.currentY = 0;
   SDL_WM_SetCaption(Utf16ToUtf8(PathNamePart(picture.sourcePath) + u" - Lumisto").c_str(), nullptr);
 
   picture.views = picture.GetViews() + 1;
@@ -84,7 +85,7 @@ void Browser::OpenImage(int index) {
     left = true;
   }
 
-  viewerZoom.target = viewerZoom.current = 0;
+  canvas.viewerZoom.target = canvas.viewerZoom.current = 0;
   const int w = picture.originalWidth, h = picture.originalHeight;
   const bool shrink = (w > screenWidth || h > screenHeight) && g_settings.GetInt(ShrinkToFit) != 0;
   const bool stretch = w < screenWidth && h < screenHeight && g_settings.GetInt(StretchToFit) != 0;
@@ -92,9 +93,40 @@ void Browser::OpenImage(int index) {
     if (left) {
       ZoomToFit(false, false);
     } else {
-      viewerZoom.target = viewerZoom.current = 1;
-      viewerPan.targetX = viewerPan.currentX = viewerPan.targetY = viewerPan.currentY = 0;
+      canvas.viewerZoom.target = canvas.viewerZoom.current = 1;
+      canvas.viewerPan.targetX = canvas.viewerPan.currentX = canvas.viewerPan.targetY = canvas.viewerPan.currentY = 0;
     }
   }
   SetStatus(u"", true);
+}
+
+void Browser::LeaveViewer() {
+  canvas.hoverImage = -1;
+  canvas.hoverHoldTime = -1;
+  if (viewMode == ViewViewer) {
+    if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
+      Image* shown = images[currentImage];
+      if (g_runtime.KeepAccurateLogs) {
+        try {
+          TheDB.EndSession(shown->GetId());
+        } catch (const CWarningExp&) {
+        }
+      }
+      int selectedCount = 0;
+      for (Image* image : images) selectedCount += image->selected;
+      if (selectedCount <= 1) {
+        for (Image* image : images) image->selected = false;
+        shown->selected = true;
+      }
+    }
+    previousImage = nextImage = -1;
+  }
+  // The strip goes with the viewer: it holds pictures of a view that may not
+  // last until the viewer opens again.
+  filmStrip.reset();
+  SDL_WM_SetCaption("Lumisto", nullptr);
+  canvas.redrawFlags |= RedrawFrame;
+  viewMode = ViewCanvas;
+  loadThumbnails = true;
+  BuildMenu(true);
 }

@@ -1,35 +1,9 @@
+#include "runtime/RuntimeValues.h"
+
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
-
-namespace {
-
-// Changes settings of the global table for one test and puts them back.
-class GlobalSettings {
- public:
-  GlobalSettings() = default;
-  GlobalSettings(std::initializer_list<std::pair<SettingId, int>> values) {
-    for (const auto& [id, value] : values) Int(id, value);
-  }
-  ~GlobalSettings() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) g_settings.Find(it->id) = *it;
-  }
-  void Int(SettingId id, int value) { Keep(id).intValue = value; }
-  void Double(SettingId id, double value) { Keep(id).doubleValue = value; }
-  void Text(SettingId id, const std::u16string& value) { Keep(id).text = value; }
-
- private:
-  Setting& Keep(SettingId id) {
-    saved_.push_back(g_settings.Find(id));
-    return g_settings.Find(id);
-  }
-  std::vector<Setting> saved_;
-};
-
-}  // namespace
+#include "support/ScopedSettings.h"
 
 // Every setting gets a value of its own, so that a copy from the wrong
 // setting shows.
@@ -58,7 +32,7 @@ TEST(RuntimeValues, CopiesTheSettingsTheDrawingAndLoadingRead) {
       {&RuntimeValues::FadeSpeed, FadeSpeed},
       {&RuntimeValues::FilmStripPosition, FilmStripPosition},
   };
-  GlobalSettings settings;
+  ScopedSettings settings;
   int nextInt = 101;
   for (const auto& [field, id] : ints) settings.Int(id, nextInt++);
   // A texture side is applied only as a power of two.
@@ -88,7 +62,7 @@ TEST(RuntimeValues, ValuesThatWouldCrashAreReplacedAndTheSettingsKept) {
       {2147483647, 100, 5, 1073741824, 100, 5},
   };
   for (const Case& c : cases) {
-    GlobalSettings ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});
+    ScopedSettings ints({{MaxTextureSize, c.maxTexture}, {ThumbSize, c.thumbSize}, {ThumbCacheSize, c.cacheSize}});
     ApplyRuntimeValues();
     EXPECT_EQ(g_runtime.EffectiveMaxTextureSize, c.effectiveTexture);
     EXPECT_EQ(g_runtime.ThumbSize, c.effectiveThumb);

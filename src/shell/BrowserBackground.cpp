@@ -29,11 +29,3 @@ void Browser::DrawBackground() {
   titleText.Draw(false);
   glPopMatrix();
 }
-
-void Browser::DrawMessage() {
-  if (!MessageShown()) return;
-  glPushMatrix();
-  glTranslatef(-(messageText.GetWidth() / 2), -(messageText.GetHeight() / 2), 0);
-  messageText.Draw(false);
-  glPopMatrix();
-}
