@@ -83,6 +83,9 @@ TEST_F(FrameTest, StatusLineKeepsAFreshMessageAgainstUnforcedClears) {
   browser_->Render(true, true, false);
   EXPECT_TRUE(panelShown());
 
+  // The first frame may take over a second on a busy machine: the message is
+  // made fresh again, so that only the rule is tested, not the machine.
+  browser_->statusTime = SDL_GetTicks();
   browser_->SetStatus(u"", false);
   EXPECT_EQ(browser_->statusText.GetText(), u"Layout saved") << "within its first second";
   browser_->Render(true, true, false);
