@@ -49,7 +49,7 @@ int DarkPixelsAtTheRight(const Screenshot& shot) {
 
 }  // namespace
 
-TEST(TagListTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordAfterwards) {
+TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordAfterwards) {
   if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
     GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   FreshXdgFolders folders;
