@@ -11,6 +11,13 @@ namespace {
 class TagSuggestionsTest : public TagListFixture {
  protected:
   std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
+  // Files met from now on do not bring their keywords in as tags, so that
+  // only the names resembling a picture's are suggested for it.
+  static void KeywordsStayOutOfTheLibrary() {
+    LibraryOptions options = TheDB.Options();
+    options.syncIptc = 0;
+    TheDB.SetOptions(options);
+  }
 };
 
 }  // namespace
@@ -41,11 +48,7 @@ TEST_F(TagSuggestionsTest, ANameSuggestedForTwoPicturesRanksAboveNamesSuggestedO
 }
 
 TEST_F(TagSuggestionsTest, KeywordsFollowUnderIptcAndEverythingCounts) {
-  // The keywords stay out of the library's tags, so that only names
-  // resembling the picture's are suggested.
-  LibraryOptions options = TheDB.Options();
-  options.syncIptc = 0;
-  TheDB.SetOptions(options);
+  KeywordsStayOutOfTheLibrary();
   for (int i = 10; i < 40; ++i) TheDB.GetTagId(u"beach" + Utf8ToUtf16(std::to_string(i)), false);
   IptcPicture("beach.jpg", {"alpha", "omega"})->selected = true;
   browser_->SuggestTags();
@@ -57,9 +60,7 @@ TEST_F(TagSuggestionsTest, KeywordsFollowUnderIptcAndEverythingCounts) {
 }
 
 TEST_F(TagSuggestionsTest, KeywordsAloneOpenNoList) {
-  LibraryOptions options = TheDB.Options();
-  options.syncIptc = 0;
-  TheDB.SetOptions(options);
+  KeywordsStayOutOfTheLibrary();
   IptcPicture("zz.jpg", {"alpha"})->selected = true;
   browser_->SuggestTags();
   EXPECT_FALSE(browser_->rightList);
