@@ -20,6 +20,9 @@ void Browser::SuggestTags() {
   if (onCanvas && asked.empty()) return;
   TagCounter suggestions, keywords;
   for (Image* image : asked) {
+    // A folder item has no name of a picture to resemble: the library, given
+    // an empty name, would find every tag resembling it.
+    if (image->isFolder) continue;
     for (const std::u16string& name : TheDB.SuggestTags(*image)) suggestions.Add(name, false);
     for (const std::u16string& keyword : TheDB.GetIptcKeywords(*image)) keywords.Add(keyword, false);
   }

@@ -86,3 +86,14 @@ TEST_F(TagSuggestionsTest, FoundTagsReplaceTheListAndAFindOfNothingLeavesIt) {
   EXPECT_EQ(browser_->listFocus, 0);
   EXPECT_EQ(Status(), "Found 2 tags.");
 }
+
+// A folder item has no name of a picture to resemble: it is asked nothing
+// (taken for a picture of empty name, every tag would resemble it).
+TEST_F(TagSuggestionsTest, FolderItemsGetNoSuggestions) {
+  TheDB.GetTagId(u"harbour", false);
+  TheDB.GetTagId(u"sunset", false);
+  AddFolderItem("inner")->selected = true;
+  Picture("sunset.jpg", true);
+  browser_->SuggestTags();
+  EXPECT_EQ(ListRows(), Dump{"20000 sunset"});
+}
