@@ -2,6 +2,7 @@
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
+#include "widgets/ListView.h"
 
 void Browser::ZoomToFit(bool animate, bool selectedOnly) {
   CanvasView view = Canvas();
@@ -24,10 +25,14 @@ void Browser::FitViewerZoom(bool jump) {
   ::FitViewerZoom(view, viewMode == ViewViewer ? images[currentImage] : nullptr, jump);
 }
 
-// The side lists are not part of the main screen yet, so only a shown message
-// keeps a focused step from the canvas.
+// With a list focused, the step scrolls it; while a list is open or the
+// message shown, it never reaches the canvas even when no list took it.
 void Browser::ScrollStep(int step, bool fromKeys) {
-  if (listFocus != 0 && MessageShown()) {
+  if (listFocus != 0 && (leftList || rightList || MessageShown())) {
+    if (listFocus == 1 && leftList)
+      leftList->Wheel(step);
+    else if (listFocus == 2 && rightList)
+      rightList->Wheel(step);
     canvas.redrawFlags |= RedrawFrame;
     return;
   }

@@ -4,6 +4,7 @@
 #include "runtime/RedrawFlags.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -22,20 +23,30 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
   // That corner belongs to the quit gesture.
   if (x == 0 && y == 0) return;
   if (mainMenu.Click(x, y)) return;
-  if (MessageShown()) {
-    if (InsideMessage(messageText, screenWidth, screenHeight, x, y)) {
-      messageText.SetText(u"", true);
-      canvas.redrawFlags |= RedrawFrame;
+  if (MessageShown() && InsideMessage(messageText, screenWidth, screenHeight, x, y)) {
+    messageText.SetText(u"", true);
+    canvas.redrawFlags |= RedrawFrame;
+    return;
+  }
+  if (MessageShown() || leftList || rightList) {
+    EndDrag();
+    // A press over the tag list gives it the keyboard and goes no further.
+    if (rightList && rightList->IsOverPanel(x, y)) {
+      listFocus = 2;
       return;
     }
-    EndDrag();
   }
   const int hotSpot = g_settings.GetInt(HotSpotSize);
-  if (x < hotSpot || x >= screenWidth - hotSpot) return;
+  if (x < hotSpot) return;
+  if (x >= screenWidth - hotSpot) {
+    BuildTagList(false);
+    return;
+  }
   listFocus = 0;
   CanvasView view = Canvas();
   if (viewMode == ViewCanvas) {
-    CanvasLeftPress(view, x, y, ctrl);
+    // The list's "Image" section follows the selection a click made.
+    if (CanvasLeftPress(view, x, y, ctrl) && rightList) BuildTagList(true);
     return;
   }
   if (!canvas.lasso) canvas.lasso = std::make_unique<Lasso>();
@@ -44,6 +55,10 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
 }
 
 void Browser::RightButtonDown(float x, float y, bool ctrl) {
+  if (rightList && rightList->IsOverPanel(x, y)) {
+    listFocus = 2;
+    return;
+  }
   listFocus = 0;
   if (viewMode == ViewViewer) {
     BeginDrag(DragGroups);

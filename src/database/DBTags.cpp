@@ -1,18 +1,11 @@
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
-#include "platform/WideText.h"
 #include "util/Split.h"
 #include "util/TextConversion.h"
 
 namespace {
 
 constexpr size_t kShortestTag = 3;
-
-std::u16string CutBlanks(const std::u16string& text) {
-  size_t first = text.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return std::u16string();
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
 
 std::vector<std::u16string> FirstCells(const DBTable& table) {
   std::vector<std::u16string> cells;
@@ -54,7 +47,7 @@ void DBInterface::DeleteTag(const std::u16string& name) {
 
 void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {
-    std::u16string name = CutBlanks(given);
+    std::u16string name = TrimBlanks(given);
     if (name.size() < kShortestTag) continue;
     int id = GetTagId(name, true);
     Exec("insert or ignore into link_tag_file (file,tag) values ('%d','%d')", file, id);
@@ -62,10 +55,12 @@ void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
   }
 }
 
+// The name is looked up as given (ASCII case folded, like every tag name):
+// lower-casing it first would miss a stored "Émile" and make a tag "émile".
 // A name that is no tag yet becomes one, without pictures.
 void DBInterface::RemoveTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {
-    std::u16string name = CutBlanks(TowlowerText(given));
+    std::u16string name = TrimBlanks(given);
     if (name.size() < kShortestTag) continue;
     int id = GetTagId(name, true);
     Exec("delete from link_tag_file where file='%d' and tag='%d'", file, id);
@@ -133,7 +128,7 @@ std::vector<std::u16string> DBInterface::GetFileTags(int file) {
 }
 
 std::vector<std::u16string> DBInterface::GetSearchSuggestions(std::u16string text) {
-  if (!text.empty()) text = CutBlanks(text);
+  if (!text.empty()) text = TrimBlanks(text);
   std::string typed = Utf16ToUtf8(text);
   DBTable table = QueryTable(
       "select distinct name from history join path on history.link=path.id where name not like "

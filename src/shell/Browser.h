@@ -16,6 +16,7 @@
 #include "images/TextureList.h"
 #include "shell/InputMode.h"
 #include "shell/MenuContent.h"
+#include "views/TagListRows.h"
 #include "views/ViewSnapshot.h"
 #include "widgets/InputField.h"
 #include "widgets/MainMenu.h"
@@ -87,7 +88,7 @@ class Browser {
   bool MessageShown() const;
 
   // shell/BrowserEscape.cpp
-  // Closes one thing: the message.
+  // Closes one thing: the message, else the left list, else the right one.
   void Escape();
 
   // shell/BrowserMenu.cpp
@@ -243,6 +244,39 @@ class Browser {
   // The distinct marks of the view's pictures and their test.
   void UpdateTagMarkers();
   bool AllImagesHaveTag(const std::u16string& name);
+  // Adds to the selection every picture carrying the name.
+  void SelectImagesWithTag(const std::u16string& name);
+
+  // views/BrowserTagList.cpp
+  // The view's tag statistics, counted again when empty or asked to.
+  const std::vector<TagCount>& CollectViewTags(bool rebuild);
+  // The standard tag list: instant refreshes an open one in place, at once;
+  // otherwise a closed list slides in with the keyboard. A suggested or found
+  // list is left as it is.
+  void BuildTagList(bool instant);
+
+  // views/BrowserTagging.cpp
+  // The comma-separated names on the selected pictures of the canvas, or on
+  // the picture in the viewer; each does nothing in the other mode.
+  void TagSelected(const std::u16string& text);
+  void TagCurrent(const std::u16string& text);
+
+  // views/BrowserTagRemoval.cpp
+  // One tag off the selected pictures of the canvas, or off the picture in
+  // the viewer.
+  void RemoveTagFromSelected(const std::u16string& name);
+  void RemoveTagFromCurrent(const std::u16string& name);
+  // The rows selected in the tag list: with deleteTags the tags leave the
+  // library, otherwise the "Image" rows' tags leave the pictures.
+  void RemoveSelectedTags(bool deleteTags);
+  // Ctrl+Delete.
+  void DeleteKey();
+
+  // views/BrowserTagSuggestions.cpp
+  // The tag list replaced by the tags proposed for the selected pictures (or
+  // the one in the viewer), or by the tags matching search terms.
+  void SuggestTags();
+  void FindTags(std::vector<std::u16string> terms);
 
   // The data members, in the order they are built. The texture list owns the
   // icon textures and is declared first, so that it is destroyed last.
@@ -289,7 +323,7 @@ class Browser {
   Uint32 statusTime = 0;
   int pendingCompletionTime = -1;
   int toleranceLevel = 0;
-  int tagListKind = 0;
+  TagListKind tagListKind = TagListStandard;
   bool namedView = false;
   float scrollDragStartY = 0;
   int scrollDragStartRow = 0;
@@ -305,6 +339,10 @@ class Browser {
   void DrawMessage();
   // views/BrowserViewStack.cpp
   void DiscardViews();
+  // views/BrowserTagList.cpp
+  // Makes the rows the right-hand list, of this kind; instant shows it whole
+  // at once instead of sliding it in.
+  void ShowTagList(const std::u16string& title, TagListKind kind, const TagListRows& rows, bool instant);
 
   bool windowOpen_ = false;
   bool texturesMade_ = false;

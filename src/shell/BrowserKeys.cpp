@@ -3,6 +3,7 @@
 #include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
 #include "shell/KeyAction.h"
+#include "util/Split.h"
 
 namespace {
 
@@ -69,18 +70,18 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::OpenLocation: OpenLocation(step.text); break;
     case KeyAction::OpenSelected: OpenSelected(); break;
     case KeyAction::Escape: Escape(); break;
+    case KeyAction::DeleteKey: DeleteKey(); break;
+    case KeyAction::RemoveSelectedTags: RemoveSelectedTags(false); break;
+    case KeyAction::TagCurrent: TagCurrent(step.text); break;
+    case KeyAction::TagSelected: TagSelected(step.text); break;
+    case KeyAction::FindTags: FindTags(Split(step.text, u' ', u'"', u'@')); break;
 
     // Waiting for the operations they name; until then the key does nothing.
     case KeyAction::CopyTags:
     case KeyAction::Paste:
-    case KeyAction::DeleteKey:
-    case KeyAction::RemoveSelectedTags:
     case KeyAction::FileListMoveHover:
-    case KeyAction::TagCurrent:
-    case KeyAction::TagSelected:
     case KeyAction::Search:
     case KeyAction::OpenViewByName:
-    case KeyAction::FindTags:
     case KeyAction::RenameFiles:
     case KeyAction::CloseFileList:
       break;

@@ -44,6 +44,19 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandShowAll: browser.ZoomToFit(true, false); break;
     case CommandShowSelected: browser.ZoomToFit(true, true); break;
     case CommandTagImages: Toggle(browser, input, InputAddTags); break;
+    case CommandSuggestTags: browser.SuggestTags(); break;
+    case CommandMakeFavorite:
+      if (canvas)
+        browser.TagSelected(u".favorite");
+      else
+        browser.TagCurrent(u".favorite");
+      break;
+    case CommandRemoveFavorite:
+      if (canvas)
+        browser.RemoveTagFromSelected(u".favorite");
+      else
+        browser.RemoveTagFromCurrent(u".favorite");
+      break;
     case CommandNextImage: browser.NextImage(); break;
     case CommandPreviousImage: browser.PreviousImage(); break;
     case CommandDeepFind: Toggle(browser, input, InputDeepSearch); break;

@@ -64,6 +64,8 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   context.workingMode = input_.mode;
   context.workingText = input_.text;
   context.messageShown = browser_.MessageShown();
+  context.leftListOpen = browser_.leftList != nullptr;
+  context.rightListOpen = browser_.rightList != nullptr;
   context.selectedCompletion = browser_.inputField.SelectedCompletion();
   context.title = browser_.titleText.GetText();
   const SDLKey sym = key.keysym.sym;

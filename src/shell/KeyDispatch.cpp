@@ -146,7 +146,7 @@ class KeyHandler {
     Step(KeyAction::AcceptCompletion);
     const std::u16string& chosen = context_.selectedCompletion;
     if (!chosen.empty()) {
-      OpenInput(out_.workingMode, InsertCompletion(out_.workingText, chosen));
+      OpenInput(out_.workingMode, InsertCompletion(out_.workingText, chosen, out_.workingMode));
       return;
     }
     if (out_.workingMode != InputNone) {
@@ -197,10 +197,21 @@ KeyOutcome HandleKey(const KeyPress& press, const KeyContext& context) {
   return KeyHandler(press, context).Run();
 }
 
-std::u16string InsertCompletion(const std::u16string& text, const std::u16string& completion) {
-  const size_t comma = text.rfind(u',');
-  if (comma == std::u16string::npos) return completion;
-  return text.substr(0, comma) + u", " + completion;
+std::u16string InsertCompletion(const std::u16string& text, const std::u16string& completion, InputMode mode) {
+  size_t comma = std::u16string::npos;
+  std::u16string inserted = completion;
+  if (mode == InputAddTags) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == u'"') quoted = !quoted;
+      if (text[i] == u',' && !quoted) comma = i;
+    }
+    if (completion.find(u',') != std::u16string::npos) inserted = u'"' + completion + u'"';
+  } else {
+    comma = text.rfind(u',');
+  }
+  if (comma == std::u16string::npos) return inserted;
+  return text.substr(0, comma) + u", " + inserted;
 }
 
 std::u16string WithoutLastCharacter(const std::u16string& text) {

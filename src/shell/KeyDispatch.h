@@ -18,8 +18,11 @@ struct KeyOutcome {
 KeyOutcome HandleKey(const KeyPress& press, const KeyContext& context);
 
 // Enter on a chosen completion: it replaces what follows the last comma,
-// after a comma and one blank, or the whole text when there is no comma.
-std::u16string InsertCompletion(const std::u16string& text, const std::u16string& completion);
+// after a comma and one blank, or the whole text when there is no comma. In
+// the Add tags field, where the names are split at commas outside double
+// quotes, the last such comma counts and a completion holding a comma is
+// written in double quotes, so that it stays one name.
+std::u16string InsertCompletion(const std::u16string& text, const std::u16string& completion, InputMode mode);
 
 // The text without its last character (a surrogate pair counts as one).
 std::u16string WithoutLastCharacter(const std::u16string& text);

@@ -118,6 +118,9 @@ std::vector<KeyRow> MakeKeyRows() {
       In(KeyWhere::Viewer, Key(T::Plain, SDLK_HOME, A::ResetViewerZoom)),
       In(KeyWhere::Canvas, Key(T::Plain, SDLK_HOME, A::ZoomToFit, 0)),
       Key(T::Plain, SDLK_END, A::FitViewerZoom),
+      // The viewer types nothing, so its Delete is found here: it takes the
+      // shown picture's tags selected in the list off it.
+      In(KeyWhere::ViewerListOrMessage, Key(T::Plain, SDLK_DELETE, A::RemoveSelectedTags)),
       Push(T::Plain, SDLK_F3, CommandFind),
       Push(T::Plain, SDLK_F4, CommandSuggestTags),
       Push(T::Plain, SDLK_F8, CommandLockPositions),
@@ -138,6 +141,8 @@ bool AppliesIn(KeyWhere where, const KeyContext& context) {
       return context.viewer;
     case KeyWhere::FileListFocused:
       return context.fileListFocused;
+    case KeyWhere::ViewerListOrMessage:
+      return context.viewer && (context.leftListOpen || context.rightListOpen || context.messageShown);
     case KeyWhere::Anywhere:
     case KeyWhere::CanvasOnly:
       break;

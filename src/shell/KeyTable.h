@@ -27,6 +27,7 @@ enum class KeyWhere : unsigned char {
   Viewer,
   CanvasOnly,       // the key is taken in the viewer too, where it does nothing
   FileListFocused,  // the left list is the file list and has the keyboard
+  ViewerListOrMessage,  // the viewer, with a side list open or the message shown
 };
 
 struct KeyRow {

@@ -50,3 +50,9 @@ std::vector<std::u16string> Split(const std::u16string& text, char16_t separator
   if (quote == 0) return SplitPlain(text, separator);
   return SplitQuoted(text, separator, quote, mark);
 }
+
+std::u16string TrimBlanks(const std::u16string& text) {
+  const size_t first = text.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return std::u16string();
+  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}

@@ -12,3 +12,6 @@
 //   tag texts:      Split(text, u',', u'"')
 std::vector<std::u16string> Split(const std::u16string& text, char16_t separator, char16_t quote = 0,
                                   char16_t mark = 0);
+
+// The text without the blanks (" " only) at its ends.
+std::u16string TrimBlanks(const std::u16string& text);

@@ -50,3 +50,10 @@ void Browser::UpdateTagMarkers() {
     }
   }
 }
+
+// Nothing is deselected and no frame requested: the caller does both.
+void Browser::SelectImagesWithTag(const std::u16string& name) {
+  if (name.empty()) return;
+  for (Image* image : images)
+    if (!image->selected && HasName(image->ReadTags(), name)) image->selected = true;
+}

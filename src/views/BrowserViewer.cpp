@@ -12,6 +12,7 @@
 #include "util/TextConversion.h"
 #include "views/ViewerSteps.h"
 #include "widgets/FilmStrip.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ void Browser::OpenImage(int index) {
   picture.views = picture.GetViews() + 1;
   TheDB.IncrementViews(picture.GetId());
   if (keepLogs) TheDB.BeginSession(picture.GetId());
+  // An open tag list, whatever it shows, gives way to the picture's tags.
+  if (rightList) {
+    rightList.reset();
+    BuildTagList(true);
+  }
   BuildMenu(true);
 
   bool left = false;
@@ -103,7 +109,8 @@ void Browser::OpenImage(int index) {
 void Browser::LeaveViewer() {
   canvas.hoverImage = -1;
   canvas.hoverHoldTime = -1;
-  if (viewMode == ViewViewer) {
+  const bool leaving = viewMode == ViewViewer;
+  if (leaving) {
     if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) {
       Image* shown = images[currentImage];
       if (g_runtime.KeepAccurateLogs) {
@@ -128,5 +135,12 @@ void Browser::LeaveViewer() {
   canvas.redrawFlags |= RedrawFrame;
   viewMode = ViewCanvas;
   loadThumbnails = true;
+  // An open tag list, whatever it shows, gives way to the canvas's tags; it
+  // is built once the canvas is the view, or it would show the picture's.
+  // On the canvas already (a folder loading) a suggested or found list stays.
+  if (leaving && rightList) {
+    rightList.reset();
+    BuildTagList(true);
+  }
   BuildMenu(true);
 }

@@ -1,4 +1,3 @@
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -73,16 +72,17 @@ TEST_F(TagsTest, SynonymNameTagsWithItsTargetOneStepOnly) {
   EXPECT_EQ(db.GetTagId(u"coast", true), seaside);
 }
 
-TEST_F(TagsTest, RemovingLowerCasesTheNameFirst) {
-  std::setlocale(LC_CTYPE, "C.UTF-8");
-  db.AddTags(1, {u"sunset", u"Été", u"beach"});
-  db.AddTags(2, {u"sunset"});
-  db.RemoveTags(1, {u" Sunset ", u"Été", u"be"});
-  EXPECT_EQ(db.GetFileTags(1), (Names{u"beach", u"Été"}));
-  EXPECT_EQ(db.GetFileTags(2), Names{u"sunset"});
-  // "été" was no tag: it is made one, without pictures.
-  EXPECT_TRUE(db.TagExists(u"été"));
-  EXPECT_EQ(Links(db.GetTagId(u"été", false)), 0);
+TEST_F(TagsTest, RemovingFindsTheTagItsNameShows) {
+  db.AddTags(1, {u"sunset", u"\u00c9mile", u"beach"});
+  db.AddTags(2, {u"sunset", u"\u00c9mile"});
+  db.RemoveTags(1, {u" Sunset ", u"\u00c9mile", u"be"});
+  EXPECT_EQ(db.GetFileTags(1), Names{u"beach"});
+  EXPECT_EQ(db.GetFileTags(2), (Names{u"sunset", u"\u00c9mile"}));
+  // Only ASCII letters fold: the lower-case spelling is another name, made a
+  // tag without pictures.
+  db.RemoveTags(2, {u"\u00e9mile"});
+  EXPECT_EQ(db.GetFileTags(2), (Names{u"sunset", u"\u00c9mile"}));
+  EXPECT_EQ(Links(db.GetTagId(u"\u00e9mile", false)), 0);
 }
 
 TEST_F(TagsTest, TextsSplitAtCommasOutsideQuotes) {

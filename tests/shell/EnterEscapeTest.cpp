@@ -38,25 +38,34 @@ TEST(EnterKey, EachModeActsOnTheTextAndClosesTheField) {
 
 TEST(EnterKey, AChosenCompletionReplacesThePieceAfterTheLastComma) {
   const struct {
+    InputMode mode;
     std::u16string text;
     std::u16string completion;
     std::u16string result;
   } cases[] = {
-      {u"sea, sk", u"sky", u"sea, sky"},
-      {u"sea,sk", u"sky", u"sea, sky"},
-      {u"a, b, c", u"cloud", u"a, b, cloud"},
-      {u"sk", u"sky", u"sky"},
-      {u"", u"sky", u"sky"},
-      {u"sea,", u"sky", u"sea, sky"},
+      {InputAddTags, u"sea, sk", u"sky", u"sea, sky"},
+      {InputAddTags, u"sea,sk", u"sky", u"sea, sky"},
+      {InputAddTags, u"a, b, c", u"cloud", u"a, b, cloud"},
+      {InputAddTags, u"sk", u"sky", u"sky"},
+      {InputAddTags, u"", u"sky", u"sky"},
+      {InputAddTags, u"sea,", u"sky", u"sea, sky"},
+      // Tag names split at commas outside quotes: a name with a comma goes in
+      // quoted, and a comma inside quotes is part of the piece completed.
+      {InputAddTags, u"Par", u"Paris, France", u"\"Paris, France\""},
+      {InputAddTags, u"sea, \"Paris, Fr", u"Paris, France", u"sea, \"Paris, France\""},
+      {InputAddTags, u"\"Paris, France\", se", u"sea", u"\"Paris, France\", sea"},
+      // The other fields insert the completion as it stands.
+      {InputFindTags, u"Par", u"Paris, France", u"Paris, France"},
+      {InputFindTags, u"a, \"b, c", u"cloud", u"a, \"b, cloud"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(InsertCompletion(c.text, c.completion), c.result);
-    KeyContext context = WithField(Canvas(), InputAddTags, c.text);
+    EXPECT_EQ(InsertCompletion(c.text, c.completion, c.mode), c.result);
+    KeyContext context = WithField(Canvas(), c.mode, c.text);
     context.selectedCompletion = c.completion;
     KeyOutcome outcome = HandleKey(Press(SDLK_RETURN, 13), context);
     EXPECT_EQ(outcome.steps,
-              (Steps{Open(InputAddTags, c.text), Do(KeyAction::AcceptCompletion), Open(InputAddTags, c.result)}));
-    EXPECT_EQ(outcome.workingMode, InputAddTags);
+              (Steps{Open(c.mode, c.text), Do(KeyAction::AcceptCompletion), Open(c.mode, c.result)}));
+    EXPECT_EQ(outcome.workingMode, c.mode);
     EXPECT_EQ(outcome.workingText, c.result);
   }
 }

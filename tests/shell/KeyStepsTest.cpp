@@ -6,9 +6,12 @@
 
 #include <functional>
 
+#include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/CommandCode.h"
 #include "shell/KeyAction.h"
+#include "support/MessageBoxLog.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -81,6 +84,16 @@ std::vector<bool> SelectionOf(const Browser& b) {
   return flags;
 }
 
+// The first picture carries the tag "sky", whose row in the opened tag list's
+// "Image" section is selected.
+void SelectedSkyRow(Browser& b) {
+  TheDB.AddTags(b.images[0]->GetId(), {u"sky"});
+  b.images[0]->ClearTagCache();
+  b.BuildTagList(false);
+  for (int i = 0; i < b.rightList->RowCount(); ++i)
+    if (b.rightList->Row(i).id == 0) b.rightList->Row(i).SetSelected(true);
+}
+
 }  // namespace
 
 TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
@@ -88,6 +101,10 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
   using Flags = std::vector<bool>;
   const std::u16string pictures = folder_.WideFile("");
   const std::u16string folderPath = pictures.substr(0, pictures.size() - 1);
+  // Every question is answered No, as for nobody.
+  MessageBoxLog boxes;
+  ScopedEnvironmentVariable script("LUMISTO_MESSAGE_BOX_SCRIPT", folder_.Write("answers", "").c_str());
+  auto asked = [&](const std::string& caption) { return boxes.Text().find(caption) != std::string::npos; };
   const std::vector<KeyStepRow> rows = {
       Reaches(A::PushCommand, CommandNewView, u"", nullptr,
               [](Browser&) { return QueuedCommands(CommandNewView) == 1; }),
@@ -103,8 +120,9 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
       Waits(A::Paste),
-      Waits(A::DeleteKey),
-      Waits(A::RemoveSelectedTags),
+      Reaches(A::DeleteKey, 0, u"", [](Browser& b) { b.BuildTagList(false); },
+              [&](Browser&) { return asked("Delete tags"); }),
+      Reaches(A::RemoveSelectedTags, 0, u"", SelectedSkyRow, [&](Browser&) { return asked("Remove tags"); }),
       Reaches(A::RemoveSelectedImages, 0, u"",
               [&](Browser& b) { b.AddResultImage(pictures + u"b.jpg", u"fast: sea")->selected = true; },
               [](Browser& b) { return b.images.size() == 3; }),
@@ -132,15 +150,24 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::FitViewerZoom, 0, u"", [](Browser& b) { b.canvas.canvasZoom.target = 3; },
               [](Browser& b) { return b.canvas.canvasZoom.target == 1; }),
       Waits(A::FileListMoveHover),
-      Waits(A::TagCurrent),
-      Waits(A::TagSelected),
+      Reaches(A::TagCurrent, 0, u"cloud",
+              [](Browser& b) {
+                TheDB.GetTagId(u"cloud", false);
+                b.OpenImage(1);
+              },
+              [](Browser& b) { return b.images[1]->GetTags(false) == std::vector<std::u16string>{u"cloud"}; }),
+      // Each main screen of the test opens the same library: every row tags
+      // with a name of its own.
+      Reaches(A::TagSelected, 0, u"tree", [](Browser&) { TheDB.GetTagId(u"tree", false); },
+              [](Browser& b) { return b.images[0]->GetTags(false) == std::vector<std::u16string>{u"sky", u"tree"}; }),
       Waits(A::Search),
       Reaches(A::RenameView, 0, u"Trip", nullptr,
               [](Browser& b) { return b.titleText.GetText() == u"Trip" && b.namedView && b.images[0]->inView; }),
       Waits(A::OpenViewByName),
       Reaches(A::OpenLocation, 0, folderPath, [](Browser& b) { b.titleText.SetText(u"x", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
-      Waits(A::FindTags),
+      Reaches(A::FindTags, 0, u"sk", [](Browser&) { TheDB.GetTagId(u"sky", false); },
+              [](Browser& b) { return b.rightList && b.tagListKind == TagListFound; }),
       Waits(A::RenameFiles),
       Reaches(A::OpenSelected, [](Browser& b) { return b.viewMode == ViewViewer && b.currentImage == 0; }),
       Waits(A::CloseFileList),

@@ -64,6 +64,10 @@ TEST(Typing, DeleteAndInsertWhereTypingApplies) {
   withList.rightListOpen = true;
   KeyContext withMessage = Canvas();
   withMessage.messageShown = true;
+  KeyContext viewerWithList = Viewer();
+  viewerWithList.rightListOpen = true;
+  KeyContext viewerWithMessage = Viewer();
+  viewerWithMessage.messageShown = true;
   const struct {
     KeyPress press;
     KeyContext context;
@@ -80,6 +84,13 @@ TEST(Typing, DeleteAndInsertWhereTypingApplies) {
       // The viewer with no field skips the typing step.
       {Press(SDLK_INSERT, 0, kShift), Viewer(), {}},
       {Press(SDLK_DELETE, 127), Viewer(), {}},
+      // There a list or the message still takes Delete for the shown
+      // picture's tags, once.
+      {Press(SDLK_DELETE, 127), viewerWithList, {Do(KeyAction::RemoveSelectedTags)}},
+      {Press(SDLK_DELETE, 127), viewerWithMessage, {Do(KeyAction::RemoveSelectedTags)}},
+      {Press(SDLK_DELETE, 127),
+       WithField(viewerWithList, InputAddTags, u"x"),
+       {Do(KeyAction::RemoveSelectedTags), Open(InputAddTags, u"x")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.press.key << (c.context.viewer ? " viewer" : " canvas"));

@@ -47,3 +47,9 @@ TEST(Split, QuotesWithoutMarkVanish) {
   };
   for (const Case& c : cases) EXPECT_EQ(Split(c.text, u',', u'"'), c.pieces);
 }
+
+TEST(TrimBlanks, CutsOnlyBlanksAtTheEnds) {
+  EXPECT_EQ(TrimBlanks(u"  sky tree "), u"sky tree");
+  EXPECT_EQ(TrimBlanks(u"   "), u"");
+  EXPECT_EQ(TrimBlanks(u"\tsky\n"), u"\tsky\n");
+}

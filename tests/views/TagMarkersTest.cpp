@@ -74,3 +74,21 @@ TEST_F(ViewsFixture, AllImagesHaveTag) {
   EXPECT_FALSE(browser.AllImagesHaveTag(u"sea"));
   EXPECT_TRUE(browser.AllImagesHaveTag(u"hill"));
 }
+
+// Selecting adds to the selection and takes nothing from it.
+TEST_F(ViewsFixture, SelectImagesWithTag) {
+  Browser& browser = Start();
+  for (const Tags& tags : {Tags{u"sea"}, Tags{}, Tags{u"hill", u"sea"}, Tags{u"hill"}, Tags{u"Sea"}})
+    browser.images.push_back(Tagged(tags));
+  browser.images[3]->selected = true;
+  auto selection = [&] {
+    std::vector<bool> flags;
+    for (Image* image : browser.images) flags.push_back(image->selected);
+    return flags;
+  };
+  browser.SelectImagesWithTag(u"");
+  browser.SelectImagesWithTag(u"cloud");
+  EXPECT_EQ(selection(), (std::vector<bool>{false, false, false, true, false}));
+  browser.SelectImagesWithTag(u"sea");
+  EXPECT_EQ(selection(), (std::vector<bool>{true, false, true, true, false}));
+}

@@ -1,0 +1,118 @@
+// Tagging as a user does it: on a folder of three pictures, one of which
+// carries the IPTC keyword "sunset", all are selected, "sun" is typed into the
+// Add tags field and its completion entered; the tag list opens at the right
+// edge. When the program ends, every picture file carries the keyword, and
+// the library knows each by its new content, with the tag.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "database/DBInterface.h"
+#include "database/FileDigest.h"
+#include "support/ChildProcess.h"
+#include "support/Desktop.h"
+#include "support/IptcFixtures.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFolder.h"
+#include "util/Registry.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+bool Saturated(const Screenshot::Rgb& p) {
+  return std::max({p.r, p.g, p.b}) > 180 && std::min({p.r, p.g, p.b}) < 80;
+}
+
+int SaturatedPixels(const Screenshot& shot) {
+  int count = 0;
+  for (int y = 0; y < shot.height; y += 2)
+    for (int x = 0; x < shot.width; x += 2) count += Saturated(shot.At(x, y));
+  return count;
+}
+
+// The list's dark panel along the right side of the screen's middle row,
+// where the gradient shows while it is closed.
+int DarkPixelsAtTheRight(const Screenshot& shot) {
+  int count = 0;
+  for (int x = kWidth - 200; x < kWidth - 30; ++x) {
+    const Screenshot::Rgb p = shot.At(x, kHeight * 3 / 4);
+    count += p.r + p.g + p.b < 200;
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordAfterwards) {
+  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
+    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshXdgFolders folders;
+  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+  TestFolder root;
+  const std::string pictures = root.File("pictures");
+  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  const std::vector<std::string> files = {pictures + "/a.jpg", pictures + "/b.jpg", pictures + "/c.jpg"};
+  const unsigned char colours[3][3] = {{230, 20, 20}, {20, 200, 20}, {20, 20, 230}};
+  for (int i = 0; i < 3; ++i) {
+    JpegFixture fixture(160, 120, 3);
+    fixture.color = {colours[i][0], colours[i][1], colours[i][2]};
+    WriteJpeg(files[i], fixture);
+  }
+  const std::string keyword = IptcDataset(2, 25, "sunset");
+  root.Write("pictures/c.jpg", WithApp13(ReadFileBytes(files[2]), PhotoshopBlock(&keyword)));
+  ASSERT_EQ(ExifToolValue(files[2], "Keywords"), "sunset");
+
+  Desktop desktop(kWidth, kHeight);
+  ASSERT_TRUE(desktop.Ready());
+  ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
+  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  ASSERT_FALSE(window.empty()) << program.Errors();
+  desktop.Xdotool({"windowfocus", "--sync", window});
+  int shown = 0;
+  for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
+    usleep(100000);
+    shown = SaturatedPixels(desktop.Capture());
+  }
+  ASSERT_GE(shown, 600) << "the thumbnails never showed";
+
+  desktop.Xdotool({"key", "ctrl+a"});
+  desktop.Xdotool({"key", "ctrl+t"});
+  usleep(300000);
+  desktop.Xdotool({"type", "sun"});
+  // Completions follow the typing after a pause.
+  usleep(1500000);
+  for (const char* key : {"Down", "Return", "Return"}) {
+    desktop.Xdotool({"key", key});
+    usleep(300000);
+  }
+
+  const int closed = DarkPixelsAtTheRight(desktop.Capture());
+  desktop.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
+  usleep(1500000);
+  const Screenshot list = desktop.Capture(root.File("tag-list.png"));
+  EXPECT_GT(DarkPixelsAtTheRight(list), closed + 100) << "the tag list never showed";
+
+  desktop.Xdotool({"key", "Escape"});
+  usleep(500000);
+  EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";
+  desktop.Xdotool({"key", "Escape"});
+  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+
+  DBInterface library;
+  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(ExifToolValue(file, "Keywords"), "sunset");
+    std::string digest;
+    ASSERT_TRUE(ComputeFileMD5(file, &digest));
+    const int id = library.QueryInt("select id from file where hash='%q'", digest);
+    ASSERT_NE(id, 0) << "the library does not know the file's new content";
+    EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"sunset"});
+  }
+}
