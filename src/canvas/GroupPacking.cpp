@@ -101,8 +101,13 @@ int ArrangeEachGroup(CanvasView& view, GroupMembers& members, std::vector<GroupB
   const bool endEach = g_settings.GetInt(AutoOrder) != 0;
   std::unordered_set<int> boxed;
   bool wrapping = false;
+  int previous = -1;
   for (size_t i = 0; i < view.images.size(); ++i) {
+    // The pictures of a group mostly follow each other: only a change of
+    // group asks the set.
     const int group = view.images[i]->group;
+    if (group == previous) continue;
+    previous = group;
     if (group == -1 || !boxed.insert(group).second) continue;
     if (!wrapping && view.state.dragMode == DragNone) {
       BeginDrag(view, DragMoveImages);

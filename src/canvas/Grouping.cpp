@@ -27,7 +27,8 @@ std::vector<bool> GroupStarts(std::vector<Image*>& images, int key, int t) {
       std::u16string previous = MaskDigits(images[0]->FileName(), t);
       for (size_t i = 1; i < n; ++i) {
         std::u16string mask = MaskDigits(images[i]->FileName(), t);
-        starts[i] = EditDistance(mask, previous, -1) >= t;
+        // Equal masks are 0 edits apart (-1 when empty): never t or more.
+        starts[i] = mask != previous && EditDistance(mask, previous, -1) >= t;
         previous = std::move(mask);
       }
       break;

@@ -1,5 +1,7 @@
 #include "canvas/SortKeys.h"
 
+#include <algorithm>
+
 #include "platform/WideText.h"
 
 const int SortToleranceTable[SortKeyCount][ToleranceLevelCount + 1] = {
@@ -46,13 +48,13 @@ std::u16string MaskDigits(const std::u16string& name, int limit) {
   const size_t dot = name.rfind(u'.');
   const size_t end = dot == std::u16string::npos ? name.size() : dot;
   // Built back to front, from the end of the name, then turned round.
-  std::u16string reversed;
+  std::u16string mask;
   int groups = 0, digits = 0;
   bool open = false;
   for (size_t i = end; i-- > 0;) {
     const char16_t c = name[i];
     if (c >= u'0' && c <= u'9' && (limit == -1 || groups < limit)) {
-      if (!open) reversed += u'#';
+      if (!open) mask += u'#';
       open = true;
       // Each group holds one digit more than the one after it.
       if (++digits == groups + 2) {
@@ -61,7 +63,7 @@ std::u16string MaskDigits(const std::u16string& name, int limit) {
         open = false;
       }
     } else {
-      reversed += AsciiToLower(c);
+      mask += AsciiToLower(c);
       digits = 0;
       if (open) {
         ++groups;
@@ -69,5 +71,6 @@ std::u16string MaskDigits(const std::u16string& name, int limit) {
       }
     }
   }
-  return std::u16string(reversed.rbegin(), reversed.rend());
+  std::reverse(mask.begin(), mask.end());
+  return mask;
 }

@@ -1,14 +1,16 @@
 #include "canvas/SortOrder.h"
 
 #include <algorithm>
+#include <map>
 
 #include "canvas/SortKeys.h"
 #include "images/Image.h"
 #include "platform/WideText.h"
 
+namespace {
+
 SortEntry ReadSortEntry(Image& image, int index, int key) {
   SortEntry entry;
-  entry.image = &image;
   entry.index = index;
   entry.isFolder = image.isFolder;
   entry.sequence = static_cast<uint32_t>(image.sequence);
@@ -26,10 +28,33 @@ SortEntry ReadSortEntry(Image& image, int index, int key) {
       entry.pixels = static_cast<int64_t>(image.originalWidth) * image.originalHeight;
       break;
     case SortByTime: entry.modified = image.modified; break;
-    case SortByTags: entry.tags = &image.ReadTags(); break;
     default: break;
   }
   return entry;
+}
+
+// Each picture's tag list (hidden names included) as its rank among the
+// distinct lists of the view, in the lists' own order: name by name,
+// ordinally, a list that runs out first going first.
+void RankTagLists(const std::vector<Image*>& images, std::vector<SortEntry>& entries) {
+  using Ranks = std::map<std::vector<std::u16string>, int>;
+  Ranks ranks;
+  std::vector<Ranks::iterator> listOf;
+  listOf.reserve(images.size());
+  for (Image* image : images) listOf.push_back(ranks.try_emplace(image->ReadTags(), 0).first);
+  int rank = 0;
+  for (auto& list : ranks) list.second = rank++;
+  for (SortEntry& entry : entries) entry.tagRank = listOf[entry.index]->second;
+}
+
+}  // namespace
+
+std::vector<SortEntry> ReadSortEntries(const std::vector<Image*>& images, int key) {
+  std::vector<SortEntry> entries;
+  entries.reserve(images.size());
+  for (size_t i = 0; i < images.size(); ++i) entries.push_back(ReadSortEntry(*images[i], static_cast<int>(i), key));
+  if (key == SortByTags) RankTagLists(images, entries);
+  return entries;
 }
 
 namespace {
@@ -78,10 +103,10 @@ bool CompareByTime(const SortEntry& a, const SortEntry& b) {
   return NameBefore(a, b);
 }
 
-// Lists compare name by name, ordinally; an untagged picture goes first.
+// An untagged picture goes first.
 bool CompareByTags(const SortEntry& a, const SortEntry& b) {
   if (a.isFolder != b.isFolder) return a.isFolder;
-  if (*a.tags != *b.tags) return *a.tags < *b.tags;
+  if (a.tagRank != b.tagRank) return a.tagRank < b.tagRank;
   return NameBefore(a, b);
 }
 
@@ -104,14 +129,12 @@ SortComparator ComparatorOf(int key) {
 std::vector<int> SortByKey(std::vector<Image*>& images, int key) {
   const SortComparator compare = ComparatorOf(key);
   if (!compare || images.empty()) return {};
-  std::vector<SortEntry> entries;
-  entries.reserve(images.size());
-  for (size_t i = 0; i < images.size(); ++i)
-    entries.push_back(ReadSortEntry(*images[i], static_cast<int>(i), key));
+  std::vector<SortEntry> entries = ReadSortEntries(images, key);
   std::sort(entries.begin(), entries.end(), compare);
+  const std::vector<Image*> before = images;
   std::vector<int> newIndex(images.size());
   for (size_t i = 0; i < entries.size(); ++i) {
-    images[i] = entries[i].image;
+    images[i] = before[entries[i].index];
     newIndex[entries[i].index] = static_cast<int>(i);
   }
   return newIndex;

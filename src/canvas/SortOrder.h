@@ -10,25 +10,26 @@
 
 class Image;
 
-// What the comparators read of one picture.
+// What the comparators read of one picture. Small, so that sorting moves
+// little: a tag list is stood for by its rank among the view's lists.
 struct SortEntry {
-  Image* image = nullptr;
-  int index = 0;  // its place in the view before the sort
+  int index = 0;  // the picture's place in the view before the sort
   bool isFolder = false;
   uint32_t sequence = 0;
+  int modified = 0;
+  int views = 0;
+  int tagRank = 0;     // lists of equal rank are equal; a lower rank is less
+  int64_t pixels = 0;  // 64-bit: a width times a height can pass 2^31
+  double hue = 0;
   std::u16string name;    // the file name
   std::u16string mask;    // MaskDigits of the name, no limit
   std::u16string folder;  // the path before the file name
-  int modified = 0;
-  int64_t pixels = 0;  // 64-bit: a width times a height can pass 2^31
-  int views = 0;
-  const std::vector<std::u16string>* tags = nullptr;  // hidden names included
-  double hue = 0;
 };
 
-// Reads what the key's comparator needs (a picture's views and tags come
-// from the library the first time). Passes on the library's failures.
-SortEntry ReadSortEntry(Image& image, int index, int key);
+// Reads what the key's comparator needs of every picture, in view order (a
+// picture's views and tags come from the library the first time). Passes on
+// the library's failures.
+std::vector<SortEntry> ReadSortEntries(const std::vector<Image*>& images, int key);
 
 // Full names decide equal masks, and the construction order equal names, so
 // that no two pictures compare equal.

@@ -138,9 +138,7 @@ TEST(SortOrder, EveryComparatorIsAStrictWeakOrdering) {
   }
   for (int key = SortByName; key <= SortByOriginalOrder; ++key) {
     const SortComparator less = ComparatorOf(key);
-    std::vector<SortEntry> entries;
-    for (size_t i = 0; i < canvas.images.size(); ++i)
-      entries.push_back(ReadSortEntry(*canvas.images[i], static_cast<int>(i), key));
+    const std::vector<SortEntry> entries = ReadSortEntries(canvas.images, key);
     auto equivalent = [&](const SortEntry& a, const SortEntry& b) { return !less(a, b) && !less(b, a); };
     for (const SortEntry& a : entries) {
       ASSERT_FALSE(less(a, a)) << key;
