@@ -57,15 +57,33 @@ std::vector<CanvasPoint> PackGroupBoxes(const std::vector<GroupBox>& boxes, int 
   return places;
 }
 
-void MoveGroupTo(const std::vector<Image*>& members, float x, float y) {
-  if (members.empty()) return;
-  float minX = members[0]->position.x, minY = members[0]->position.y;
-  for (const Image* image : members) {
-    minX = std::min(minX, image->position.x);
-    minY = std::min(minY, image->position.y);
+namespace {
+
+// The box of the pictures' positions; all zero for none.
+struct Bounds {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+Bounds BoundsOf(const std::vector<Image*>& pictures) {
+  Bounds b;
+  if (pictures.empty()) return b;
+  b.minX = b.maxX = pictures[0]->position.x;
+  b.minY = b.maxY = pictures[0]->position.y;
+  for (const Image* image : pictures) {
+    b.minX = std::min(b.minX, image->position.x);
+    b.maxX = std::max(b.maxX, image->position.x);
+    b.minY = std::min(b.minY, image->position.y);
+    b.maxY = std::max(b.maxY, image->position.y);
   }
+  return b;
+}
+
+}  // namespace
+
+void MoveGroupTo(const std::vector<Image*>& members, float x, float y) {
+  const Bounds b = BoundsOf(members);
   for (Image* image : members) {
-    image->position = CanvasPoint{x + image->position.x - minX, y + image->position.y - minY};
+    image->position = CanvasPoint{x + image->position.x - b.minX, y + image->position.y - b.minY};
     image->home = image->position;
   }
 }
@@ -73,18 +91,11 @@ void MoveGroupTo(const std::vector<Image*>& members, float x, float y) {
 namespace {
 
 GroupBox Measure(int group, const std::vector<Image*>& members) {
+  const Bounds b = BoundsOf(members);
   GroupBox box;
   box.group = group;
-  if (members.empty()) return box;
-  float minX = members[0]->position.x, maxX = minX, minY = members[0]->position.y, maxY = minY;
-  for (const Image* image : members) {
-    minX = std::min(minX, image->position.x);
-    maxX = std::max(maxX, image->position.x);
-    minY = std::min(minY, image->position.y);
-    maxY = std::max(maxY, image->position.y);
-  }
-  box.width = maxX - minX;
-  box.height = maxY - minY;
+  box.width = b.maxX - b.minX;
+  box.height = b.maxY - b.minY;
   return box;
 }
 
@@ -130,16 +141,9 @@ int ArrangeEachGroup(CanvasView& view, GroupMembers& members, std::vector<GroupB
 // Shifts everything so that the centre of the layout's box lands on the
 // canvas point the camera is moving to.
 void CentreOnCameraTarget(CanvasView& view) {
-  if (view.images.empty()) return;
-  float minX = view.images[0]->position.x, maxX = minX, minY = view.images[0]->position.y, maxY = minY;
-  for (const Image* image : view.images) {
-    minX = std::min(minX, image->position.x);
-    maxX = std::max(maxX, image->position.x);
-    minY = std::min(minY, image->position.y);
-    maxY = std::max(maxY, image->position.y);
-  }
-  const float dx = (minX + maxX) * 0.5f + view.state.camera.targetX;
-  const float dy = (minY + maxY) * 0.5f + view.state.camera.targetY;
+  const Bounds b = BoundsOf(view.images);
+  const float dx = (b.minX + b.maxX) * 0.5f + view.state.camera.targetX;
+  const float dy = (b.minY + b.maxY) * 0.5f + view.state.camera.targetY;
   for (Image* image : view.images) {
     image->position = CanvasPoint{image->position.x - dx, image->position.y - dy};
     image->home = image->position;
