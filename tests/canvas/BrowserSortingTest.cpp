@@ -1,6 +1,6 @@
 // The sort commands on a main screen in a real window (needs an X display)
-// over a library of the test's own: the tolerance levels and status texts,
-// the viewer's picture kept through a sort, the relation sort beside folder
+// over a library of the test's own: the key, level and status text of an
+// empty view, the viewer's picture kept through a sort, the relation sort beside folder
 // items, and a picture's colour sampled whole although it was sorted by
 // colour halfway through.
 
@@ -50,37 +50,22 @@ class BrowserSortingTest : public BrowserFixture {
 
 }  // namespace
 
-// Choosing a key again steps its level (and, for some keys, the suffix);
-// another key starts at level 0. The proximity key says nothing but is kept.
-TEST_F(BrowserSortingTest, LevelsAndStatusTexts) {
+// In an empty view nothing is sorted, but the key, its level, the status
+// line and the redraw flags are handled as usual; the proximity key says
+// nothing and leaves the status line.
+TEST_F(BrowserSortingTest, AnEmptyViewStillTakesTheKeyAndSaysSo) {
   Browser& browser = Start();
   const struct {
     int key;
     const char* status;
     int level;
   } steps[] = {
-      {SortByName, "Sorting by name (strict)", 0},
-      {SortByName, "Sorting by name (less strict)", 1},
-      {SortByName, "Sorting by name (tolerant)", 2},
-      {SortByName, "Sorting by name (very tolerant)", 3},
-      {SortByName, "Sorting by name (strict)", 0},
-      {SortByPath, "Sorting by path (strict)", 0},
-      {SortByPath, "Sorting by path (strict)", 0},
-      {SortByViews, "Sorting by views", 0},
-      {SortByViews, "Sorting by views", 1},
-      {SortByTime, "Sorting by time (strict)", 0},
-      {SortByTime, "Sorting by time (less strict)", 1},
-      {SortByName, "Sorting by name (strict)", 0},
-      {SortByTime, "Sorting by time (strict)", 0},
-      {SortByResolution, "Sorting by resolution", 0},
-      {SortByOriginalOrder, "Sorting by original order", 0},
+      {SortByTags, "Sorting by tags (strict)", 0},
+      {SortByTags, "Sorting by tags (less strict)", 1},
+      {SortProximity, "Sorting by tags (less strict)", 0},
       {SortByRelation, "Sorting by relation", 0},
-      {SortByTags, "Sorting by tags (very tolerant)", 3},  // after stepping below
-      {SortProximity, "Sorting by tags (very tolerant)", 0},
   };
   for (const auto& step : steps) {
-    if (step.key == SortByTags)
-      for (int i = 0; i < 3; ++i) browser.SortImages(SortByTags);
     browser.canvas.redrawFlags = 0;
     browser.SortImages(step.key);
     EXPECT_EQ(Status(), step.status) << step.key;

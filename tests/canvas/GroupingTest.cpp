@@ -58,6 +58,9 @@ TEST(AssignGroups, CutsByTheKeyAndGathersSmallGroups) {
       // group 1 and becomes the reference.
       {"resolution", SortByResolution, 0, {"a", "b", "c", "d"}, {100, 200, 250, 400}, {}, {3, 3, 3, 3}},
       {"resolution from group 1", SortByResolution, 0, {"a", "b", "c"}, {240, 300, 350}, {}, {1, 1, 1}},
+      // Counts and three times the reference past 2^31: 64-bit.
+      {"resolution of very large pictures", SortByResolution, 0, {"a", "b", "c", "d"},
+       {1600000, 2000000, 2100000, 2500000}, {}, {1, 1, 1, 3}},
       {"views", SortByViews, 0, {"a", "b", "c", "d", "e"}, {9, 8, 7, 5, 5}, {}, {0, 0, 0, 2, 2}},
       {"tags, level 0", SortByTags, 0, {"a", "b", "c", "d"}, {}, {{}, {u"a"}, {u"a"}, {u"a", u"b"}}, {3, 1, 1, 2}},
       {"tags, level 1", SortByTags, 1, {"a", "b", "c", "d"}, {}, {{}, {u"a"}, {u"a"}, {u"a", u"b"}}, {1, 0, 0, 0}},

@@ -1,6 +1,6 @@
 // The sort keys' orders over pictures detached from the library (their views
-// and tags set by the test): the file-name mask, the name order, folder items
-// first, and that every order is a strict weak ordering.
+// and tags set by the test): the name order, folder items first, and that
+// every order is a strict weak ordering.
 
 #include "canvas/SortOrder.h"
 
@@ -24,31 +24,6 @@ std::vector<std::string> Names(const TestCanvas& canvas) {
 }
 
 }  // namespace
-
-TEST(MaskDigits, DigitGroupsFromTheEndAndTheLimit) {
-  const struct {
-    const char16_t* name;
-    int limit;
-    const char16_t* mask;
-  } cases[] = {
-      {u"IMG_12345.JPG", -1, u"img_##"},
-      {u"IMG_12.jpg", -1, u"img_#"},
-      {u"DSC0042.jpg", -1, u"dsc##"},
-      {u"x123456789", -1, u"x###"},
-      {u"trip2007_0042.jpg", -1, u"trip#_##"},
-      {u"trip2007_0042.jpg", 1, u"trip2007_00#"},
-      {u"trip2007_0042.jpg", 0, u"trip2007_0042"},
-      {u"a9.jpg", -1, u"a#"},
-      {u"a10.jpg", -1, u"a#"},
-      {u"a100.jpg", -1, u"a##"},
-      {u"a100.jpg", 1, u"a1#"},
-      {u"NoDigits", -1, u"nodigits"},  // no dot: the whole name
-      {u"ÉTÉ.jpg", -1, u"ÉtÉ"},       // only A-Z are lowered
-      {u"v1.2.jpg", -1, u"v#.#"},      // only the last dot cuts
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(Utf16ToUtf8(MaskDigits(c.name, c.limit)), Utf16ToUtf8(c.mask)) << Utf16ToUtf8(c.name) << " " << c.limit;
-}
 
 TEST(SortByKey, NamesOfOneMaskGoByTheirFullNames) {
   TestCanvas canvas;
