@@ -1,13 +1,14 @@
 // Sorting a view and packing its groups (the sort commands' work) at 10,000
 // and 100,000 pictures, for the name, time and tags keys, each iteration both
 // sizes in turn, A B A B, so that the ratio of the two is measured under the
-// same conditions; the goal is at most 15 times (n log n gives 12.5). For
-// scale, a bare std::sort of the same keys (the names, the times, the tag
-// lists, each in its plain order) of both sizes runs in the same iterations,
-// and a bare loop that reads one field of every picture: each picture's
-// record takes about a page of memory, so every pass over the view costs
-// more per picture when the view outgrows the processor's caches of memory
-// and of address translations; its ratio (touch_ratio) shows by how much.
+// same conditions; the goal is at most 15 times (n log n gives 12.5). The
+// sort's and the packing's own ratios are counted too. For scale, a bare
+// std::sort of the same keys (the names, the times, the tag lists, each in
+// its plain order) of both sizes runs in the same iterations, and a bare loop
+// that reads one field of every picture (touch_ratio): each picture's record
+// takes about a page of memory, so a pass over the view costs more per
+// picture once the view outgrows the processor's caches, and the packing
+// makes a dozen such passes.
 // The pictures look like a camera's: names with digit runs counting up,
 // times in bursts of about 20 shots, a few tags each, read beforehand.
 //
@@ -99,11 +100,16 @@ struct SortCanvas {
     state.redrawFlags = 0;
   }
 
-  // What a sort command does to the view.
+  // What a sort command does to the view; the two halves' times are kept.
   void SortAndPack(int key) {
+    const Clock::time_point start = Clock::now();
     SortByKey(images, key);
+    const Clock::time_point sorted = Clock::now();
     ArrangeGroups(view, key, 0, true);
+    sortSeconds += std::chrono::duration<double>(sorted - start).count();
+    packSeconds += std::chrono::duration<double>(Clock::now() - sorted).count();
   }
+  double sortSeconds = 0, packSeconds = 0;
 
   // The reference: the key's plain values, sorted.
   void BareSort(int key) const {
@@ -145,16 +151,21 @@ void BM_SortAndPack(benchmark::State& state) {
   static SortCanvas small(BenchSize(10000, 200)), large(BenchSize(100000, 2000));
   double smallSeconds = 0, largeSeconds = 0, bareSmall = 0, bareLarge = 0, touchSmall = 0, touchLarge = 0;
   for (auto _ : state) {
-    // Each size from the state it is reset to, as a frame that drew every
-    // picture would leave it: the pass first, then the command.
-    for (SortCanvas* canvas : {&small, &large}) {
-      canvas->Reset();
-      canvas->TouchEach();
-      (canvas == &small ? touchSmall : touchLarge) += canvas->lastSeconds;
-      canvas->Reset();
-      canvas->Timed([&] { canvas->SortAndPack(key); });
-      (canvas == &small ? smallSeconds : largeSeconds) += canvas->lastSeconds;
-    }
+    // Both sizes are reset before either runs, so that neither starts with
+    // its pictures fresh in the processor's nearest cache only because its
+    // reset came last.
+    small.Reset();
+    large.Reset();
+    small.TouchEach();
+    touchSmall += small.lastSeconds;
+    large.TouchEach();
+    touchLarge += large.lastSeconds;
+    small.Reset();
+    large.Reset();
+    small.Timed([&] { small.SortAndPack(key); });
+    smallSeconds += small.lastSeconds;
+    large.Timed([&] { large.SortAndPack(key); });
+    largeSeconds += large.lastSeconds;
     state.SetIterationTime(large.lastSeconds);
     small.BareSort(key);
     bareSmall += small.lastSeconds;
@@ -168,6 +179,10 @@ void BM_SortAndPack(benchmark::State& state) {
   state.counters["bare_small_ms"] = bareSmall / n * 1e3;
   state.counters["bare_large_ms"] = bareLarge / n * 1e3;
   state.counters["touch_ratio"] = touchLarge / touchSmall;
+  // The ratios of the sort and of the packing alone.
+  state.counters["sort_ratio"] = large.sortSeconds / small.sortSeconds;
+  state.counters["pack_ratio"] = large.packSeconds / small.packSeconds;
+  small.sortSeconds = small.packSeconds = large.sortSeconds = large.packSeconds = 0;
   state.SetLabel(key == SortByName ? "name" : key == SortByTime ? "time" : "tags");
 }
 
