@@ -57,14 +57,7 @@ void LaySpiral(const std::vector<Image*>& members, float cx, float cy, float t) 
 
 }  // namespace
 
-int ArrangeImages(CanvasView& view, int group) {
-  if (view.state.dragMode == DragNone) BeginDrag(view, DragMoveImages);
-  const bool anySelected = std::any_of(view.images.begin(), view.images.end(),
-                                       [](const Image* image) { return image->selected; });
-  std::vector<Image*> members;
-  for (Image* image : view.images)
-    if ((!anySelected || image->selected) && (group == -1 || image->group == group))
-      members.push_back(image);
+void LayOutAroundCentre(const std::vector<Image*>& members) {
   float cx = 0, cy = 0;
   if (!members.empty()) {
     const auto [minX, maxX] = std::minmax_element(members.begin(), members.end(),
@@ -79,6 +72,17 @@ int ArrangeImages(CanvasView& view, int group) {
     LayGrid(members, cx, cy, t);
   else
     LaySpiral(members, cx, cy, t);
+}
+
+int ArrangeImages(CanvasView& view, int group) {
+  if (view.state.dragMode == DragNone) BeginDrag(view, DragMoveImages);
+  const bool anySelected = std::any_of(view.images.begin(), view.images.end(),
+                                       [](const Image* image) { return image->selected; });
+  std::vector<Image*> members;
+  for (Image* image : view.images)
+    if ((!anySelected || image->selected) && (group == -1 || image->group == group))
+      members.push_back(image);
+  LayOutAroundCentre(members);
   const int ended = EndDrag(view);
   if (!anySelected && group == -1) ZoomToFit(view, false, false);
   view.state.redrawFlags |= RedrawRelaxLayout | RedrawFrame;

@@ -44,13 +44,17 @@ int EndDrag(CanvasView& view) {
   view.state.dragMode = DragNone;
   if (IsTagRowDrag(ended)) return ended;
   if (view.viewMode == 0 && (ended == DragMoveImages || ended == DragGroups)) HomeAtTargets(view);
-  if (g_settings.GetInt(AutoOrder) != 0 && ended == DragMoveImages) {
+  if (EndReclusters(ended)) {
     view.state.dragMode = DragGroups;
     FindClusters(view);
     RelaxLayout(view, 5);
     view.state.dragMode = DragNone;
   }
   return ended;
+}
+
+bool EndReclusters(int endedMode) {
+  return endedMode == DragMoveImages && g_settings.GetInt(AutoOrder) != 0;
 }
 
 bool DragCanvas(CanvasView& view, float dx, float dy, bool pan) {

@@ -17,6 +17,9 @@ bool BeginDrag(CanvasView& view, int kind);
 // drag the targets become the home positions; with AutoOrder, a move is
 // followed by re-clustering and one group relaxation.
 int EndDrag(CanvasView& view);
+// Whether ending a drag of this mode re-clusters the view: a move, with
+// AutoOrder on.
+bool EndReclusters(int endedMode);
 // Pointer motion of (dx, dy) screen pixels on the canvas: pan moves the
 // camera at once; otherwise, in a move or group drag with positions not
 // locked, the selected pictures follow. True when something moved.

@@ -89,6 +89,12 @@ GroupMembers::GroupMembers(const std::vector<Image*>& images) {
   for (Image* image : images) members_[image->group].push_back(image);
 }
 
+const std::vector<Image*>& GroupMembers::Find(int group) const {
+  static const std::vector<Image*> none;
+  const auto found = members_.find(group);
+  return found == members_.end() ? none : found->second;
+}
+
 int PushApart(CanvasView& view, const GroupMembers& groups, const std::vector<Image*>& a,
               const std::vector<Image*>& b) {
   const int t = g_runtime.ThumbSize;

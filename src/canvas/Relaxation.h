@@ -27,6 +27,8 @@ class GroupMembers {
  public:
   explicit GroupMembers(const std::vector<Image*>& images);
   const std::vector<Image*>& Of(int group) const { return members_.at(group); }
+  // Of, or an empty list for an id no picture carries.
+  const std::vector<Image*>& Find(int group) const;
 
  private:
   std::unordered_map<int, std::vector<Image*>> members_;

@@ -165,6 +165,18 @@ class Browser {
 
   // canvas/BrowserArrangement.cpp
   void ArrangeImages(int group);
+  // Each group arranged and the groups packed toward the screen's proportions
+  // (regroup: the groups cut afresh from the current order first).
+  void ArrangeGroups(bool regroup);
+  void MoveGroupTo(int group, float x, float y);
+
+  // canvas/BrowserSorting.cpp
+  // Orders the view by a sort key (canvas/SortKeys.h): the same key again
+  // steps its grouping tolerance; says so in the status line.
+  void SortImages(int key);
+  // Group ids cut from the current order by the sort key and its level.
+  void AssignGroups();
+  void GroupByRelation();
 
   // canvas/BrowserPointer.cpp
   void LeftButtonDown(float x, float y, bool ctrl);

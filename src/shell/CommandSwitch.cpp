@@ -1,5 +1,6 @@
 #include "shell/CommandSwitch.h"
 
+#include "canvas/SortKeys.h"
 #include "runtime/RedrawFlags.h"
 
 void ToggleInputMode(WorkingInput& input, InputMode mode) {
@@ -11,6 +12,23 @@ void ToggleInputMode(WorkingInput& input, InputMode mode) {
   }
 }
 
+// The sort commands and the sort key each one chooses.
+static int SortKeyOf(int code) {
+  switch (code) {
+    case CommandSortByPath: return SortByPath;
+    case CommandSortByViews: return SortByViews;
+    case CommandSortByTime: return SortByTime;
+    case CommandSortByName: return SortByName;
+    case CommandSortByResolution: return SortByResolution;
+    case CommandSortGroups: return SortProximity;
+    case CommandSortByOriginalOrder: return SortByOriginalOrder;
+    case CommandSortByTags: return SortByTags;
+    case CommandSortByColor: return SortByColor;
+    case CommandSortByRelation: return SortByRelation;
+    default: return -1;
+  }
+}
+
 // The field shows what the working copies hold.
 static void Toggle(Browser& browser, WorkingInput& input, InputMode mode) {
   ToggleInputMode(input, mode);
@@ -18,6 +36,15 @@ static void Toggle(Browser& browser, WorkingInput& input, InputMode mode) {
 }
 
 void RunCommand(Browser& browser, int code, WorkingInput& input) {
+  // A sort packs the groups it cuts; the relation groups are packed as they
+  // are. Like every new layout the user asks for, it is saved with the view.
+  const int key = SortKeyOf(code);
+  if (key >= 0) {
+    browser.SortImages(key);
+    browser.ArrangeGroups(key != SortByRelation);
+    browser.canvas.layoutChanged = true;
+    return;
+  }
   const bool canvas = browser.viewMode == ViewCanvas;
   switch (code) {
     case CommandOpen: browser.OpenFileDialog(); break;
@@ -37,6 +64,10 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandOrderImages:
       browser.ArrangeImages(-1);
       // A layout the user asked for is saved with the view.
+      browser.canvas.layoutChanged = true;
+      break;
+    case CommandArrangeGroups:
+      browser.ArrangeGroups(true);
       browser.canvas.layoutChanged = true;
       break;
     case CommandLockPositions: browser.lockPositions = !browser.lockPositions; break;

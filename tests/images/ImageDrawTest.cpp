@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ImageLibraryFixture.h"
-#include "SteppingClock.h"
+#include "support/SteppingClock.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "runtime/RuntimeValues.h"

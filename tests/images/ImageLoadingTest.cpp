@@ -8,7 +8,7 @@
 
 #include "DecodeHelpers.h"
 #include "ImageLoadingFixture.h"
-#include "SteppingClock.h"
+#include "support/SteppingClock.h"
 #include "images/CmykToRgb.h"
 #include "images/JPEGLoader.h"
 #include "images/Loader.h"

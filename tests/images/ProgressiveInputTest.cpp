@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DecodeHelpers.h"
-#include "SteppingClock.h"
+#include "support/SteppingClock.h"
 #include "images/JPEGLoader.h"
 #include "images/PNGLoader.h"
 #include "support/PictureFixtures.h"

@@ -134,7 +134,7 @@ TEST_F(BrowserTest, CommandsReachWhatExistsAndTheRestDoNothing) {
   EXPECT_EQ(input.text, u"");
 
   const int flags = browser.canvas.redrawFlags;
-  for (int code : {7, 35, 1000, -1, int(CommandBack), int(CommandSortByName)}) {
+  for (int code : {7, 35, 1000, -1, int(CommandBack)}) {
     RunCommand(browser, code, input);
     EXPECT_FALSE(browser.lockPositions) << code;
     EXPECT_EQ(browser.inputMode, InputNone) << code;

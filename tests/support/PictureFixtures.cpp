@@ -96,11 +96,12 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   jpeg_start_compress(&info, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(fixture.width * fixture.components));
   for (int y = 0; y < fixture.height; ++y) {
+    const std::vector<unsigned char>& color =
+        y >= fixture.height - fixture.lowerRows ? fixture.lowerColor : fixture.color;
     for (int x = 0; x < fixture.width; ++x) {
       for (int c = 0; c < fixture.components; ++c) {
         row[static_cast<size_t>(x * fixture.components + c)] =
-            fixture.color.empty() ? static_cast<unsigned char>(PatternSample(x, y, c, 256))
-                                  : fixture.color[static_cast<size_t>(c)];
+            color.empty() ? static_cast<unsigned char>(PatternSample(x, y, c, 256)) : color[static_cast<size_t>(c)];
       }
     }
     JSAMPROW rows[1] = {row.data()};

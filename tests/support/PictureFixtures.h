@@ -23,6 +23,9 @@ struct JpegFixture {
   int quality = 90;
   // When not empty, every pixel has these samples instead of the pattern.
   std::vector<unsigned char> color;
+  // The last lowerRows rows have these samples instead (when lowerRows > 0).
+  std::vector<unsigned char> lowerColor;
+  int lowerRows = 0;
 };
 
 // Throws std::runtime_error when the file cannot be written.

@@ -1,0 +1,156 @@
+// Sorting a real folder with the Alt keys, as a user would: the program packs
+// the groups, and the layout it stores at exit is the packed one.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/DBInterface.h"
+#include "support/ChildProcess.h"
+#include "support/Desktop.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFolder.h"
+#include "util/Registry.h"
+#include "util/TextConversion.h"
+
+namespace {
+
+using Positions = std::map<std::string, std::pair<double, double>>;
+
+class SortingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
+      GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+    ASSERT_EQ(mkdir(Pictures().c_str(), 0755), 0);
+  }
+
+  std::string Pictures() const { return root_.File("pictures"); }
+
+  // A picture of one colour; its size keeps the files apart by content.
+  void Picture(const std::string& name, std::vector<unsigned char> color, int width, time_t modified = 0) {
+    JpegFixture fixture(width, 90, 3);
+    fixture.color = std::move(color);
+    const std::string path = Pictures() + "/" + name;
+    WriteJpeg(path, fixture);
+    if (modified == 0) return;
+    const utimbuf times{modified, modified};
+    ASSERT_EQ(utime(path.c_str(), &times), 0);
+  }
+
+  // Starts the program on the folder, presses the keys once the window is up
+  // and the pictures had time to show, keeps a screenshot, and ends the
+  // program with Escape.
+  void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png) {
+    // In the sanitizer build the leak check at exit can crash while it reads
+    // the dynamic thread-local storage of the GL driver's threads, which a
+    // view of several pictures keeps busy (a fault of the sanitizer runtime
+    // with this C library). Thread-local storage is left out of the check,
+    // and so is the loader's table that only it refers to.
+    const std::string leakOptions =
+        "use_tls=0:suppressions=" + root_.Write("leaks.supp", "leak:add_to_global_resize\n");
+    ChildProcess program({LUMISTO_PROGRAM, Pictures()},
+                         {{"DISPLAY", desktop.Display().c_str()}, {"LSAN_OPTIONS", leakOptions.c_str()}});
+    const std::string window = desktop.WaitForWindow("Lumisto", 30);
+    ASSERT_FALSE(window.empty()) << program.Errors();
+    desktop.Xdotool({"windowfocus", "--sync", window});
+    usleep(1500000);
+    desktop.Xdotool({"key", keys});
+    usleep(2500000);
+    shot_ = desktop.Capture(root_.File(png));
+    desktop.Xdotool({"key", "Escape"});
+    EXPECT_EQ(program.Wait(30), 0) << png << program.Errors();
+  }
+
+  // Every stored position of the folder's pictures, relative to the view's
+  // top-left corner as the program stores them.
+  Positions Stored() const {
+    DBInterface library;
+    library.OpenFile(Utf8ToUtf16(folders_.DataHome() + "/Lumisto/lumisto.db"));
+    DBTable rows = library.QueryTable("select name,x,y from link_file_path");
+    Positions positions;
+    for (int i = 0; i < rows.Rows(); ++i) positions[rows.Cell(i, 0)] = {rows.Double(i, 1), rows.Double(i, 2)};
+    return positions;
+  }
+
+  // The centre of the screenshot's pixels that pass the test.
+  std::pair<double, double> Centre(bool (*test)(const Screenshot::Rgb&)) const {
+    double x = 0, y = 0;
+    int count = 0;
+    for (int row = 0; row < shot_.height; row += 2)
+      for (int column = 0; column < shot_.width; column += 2)
+        if (test(shot_.At(column, row))) {
+          x += column;
+          y += row;
+          ++count;
+        }
+    return count ? std::make_pair(x / count, y / count) : std::make_pair(-1.0, -1.0);
+  }
+
+  FreshXdgFolders folders_;
+  TestFolder root_;
+  Screenshot shot_;
+};
+
+const std::vector<unsigned char> kRed = {220, 30, 30}, kBlue = {30, 30, 220};
+bool Red(const Screenshot::Rgb& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
+bool Blue(const Screenshot::Rgb& p) { return p.b > 180 && p.r < 80 && p.g < 80; }
+
+}  // namespace
+
+// a9 and a10 mask alike and go by their full names; a100 follows. The three
+// form one group, laid out two to a row.
+TEST_F(SortingTest, AltNSortsByNameAndTheLayoutIsStored) {
+  Picture("a9.jpg", kRed, 120);
+  Picture("a10.jpg", kRed, 121);
+  Picture("a100.jpg", kBlue, 122);
+  Desktop desktop(640, 480);
+  ASSERT_TRUE(desktop.Ready());
+  SortAndQuit(desktop, "alt+n", "by-name.png");
+  EXPECT_EQ(Stored(), (Positions{{"a10.jpg", {0, 0}}, {"a9.jpg", {100, 0}}, {"a100.jpg", {0, 100}}}));
+}
+
+// Two bursts of four pictures a day apart: two groups of four, packed side by
+// side on a landscape screen and one above the other on a portrait one, the
+// later burst (the last group) first.
+TEST_F(SortingTest, AltDPacksTimeGroupsTowardTheScreensShape) {
+  const time_t day = 1262304000;  // 1 January 2010
+  for (int i = 0; i < 4; ++i) {
+    Picture("early" + std::to_string(i) + ".jpg", kRed, 120 + i, day + 60 * i);
+    Picture("late" + std::to_string(i) + ".jpg", kBlue, 130 + i, day + 86400 + 60 * i);
+  }
+  const struct {
+    int width, height;
+    double earlyX, earlyY;  // where the early group's top-left picture lies
+  } screens[] = {{640, 480, 400, 0}, {480, 640, 0, 400}};
+  for (const auto& screen : screens) {
+    const std::string shape = screen.width > screen.height ? "landscape" : "portrait";
+    Desktop desktop(screen.width, screen.height);
+    ASSERT_TRUE(desktop.Ready());
+    SortAndQuit(desktop, "alt+d", shape + ".png");
+    const Positions stored = Stored();
+    for (int i = 0; i < 4; ++i) {
+      const std::pair<double, double> cell{100.0 * (i % 2), 100.0 * (i / 2)};
+      EXPECT_EQ(stored.at("late" + std::to_string(i) + ".jpg"), cell) << shape << " " << i;
+      const std::pair<double, double> early{screen.earlyX + cell.first, screen.earlyY + cell.second};
+      EXPECT_EQ(stored.at("early" + std::to_string(i) + ".jpg"), early) << shape << " " << i;
+    }
+    // On screen: the blue burst left of the red one, or above it.
+    const auto blue = Centre(Blue), red = Centre(Red);
+    ASSERT_GE(blue.first, 0) << shape;
+    ASSERT_GE(red.first, 0) << shape;
+    if (screen.width > screen.height) {
+      EXPECT_LT(blue.first + 50, red.first) << shape;
+    } else {
+      EXPECT_LT(blue.second + 50, red.second) << shape;
+    }
+  }
+}
