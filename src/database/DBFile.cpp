@@ -7,7 +7,7 @@
 
 DBFile::DBFile(const std::u16string& path, int modified, bool inView, bool userView,
                const std::u16string& viewName)
-    : modified(modified), inView(inView), userView(userView), path(path), viewName(viewName) {}
+    : modified(modified), inView(inView), userView(userView), path(path), sourcePath(path), viewName(viewName) {}
 
 DBFile::~DBFile() = default;
 
