@@ -47,8 +47,6 @@ void Browser::DeleteFiles() {
       undeleted.push_back({picture->sourcePath, reason});
       continue;
     }
-    // There is no file left to write its keywords into.
-    picture->tagsChanged = false;
     RemoveImage(static_cast<int>(index));
   }
   if (!undeleted.empty()) ShowMessageBox("Delete files", UndeletedFilesText(undeleted), MessageBoxOk);
