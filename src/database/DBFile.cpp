@@ -41,5 +41,5 @@ std::u16string DBFile::FolderText() const {
 void GetMD5(DBFile& file) {
   file.hash.clear();
   DigestPrefetch* prefetch = DigestPrefetch::Active();
-  if (!prefetch || !prefetch->Take(file.path, &file.hash)) file.hash = FileDigestOf(file.path);
+  if (!prefetch || !prefetch->Take(file.sourcePath, &file.hash)) file.hash = FileDigestOf(file.sourcePath);
 }

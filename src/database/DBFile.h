@@ -49,7 +49,7 @@ class DBFile {
   std::vector<std::u16string> tags;
 };
 
-// Fills file.hash with the digest of the file's bytes. A file that cannot be
-// opened (missing, a folder, a FIFO, no permission) empties the hash and
-// throws CWarningExp("GetMD5() fails").
+// Fills file.hash with the digest of the bytes of the file as it is now
+// (sourcePath). A file that cannot be opened (missing, a folder, a FIFO, no
+// permission) empties the hash and throws CWarningExp("GetMD5() fails").
 void GetMD5(DBFile& file);

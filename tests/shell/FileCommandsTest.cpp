@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "FileCommandsFixture.h"
+#include "database/FileDigest.h"
+#include "metadata/IPTCFile.h"
 #include "runtime/CommandCode.h"
 #include "settings/Settings.h"
 #include "shell/CommandSwitch.h"
@@ -214,6 +216,27 @@ TEST_F(RenameFilesTest, AMoveAcrossFileSystemsCopies) {
   EXPECT_EQ(Path(a), other.File("a.jpg"));
   EXPECT_EQ(ReadFileBytes(Path(a)), bytes);
   EXPECT_FALSE(Exists(folder_.File("a.jpg")));
+}
+
+// The tags written into a renamed picture's keywords when the view closes go
+// into the file it is now, which the library then files under its new
+// content; a file that took its old name is left alone.
+TEST_F(RenameFilesTest, TagsAreWrittenIntoTheRenamedFile) {
+  g_settings.SetInt(SyncIPTC, 1);
+  Image* a = Picture("a.jpg");
+  TheDB.GetTagId(u"sky", false);
+  browser_->TagSelected(u"sky");
+  browser_->RenameFiles(u"2008_", false);
+  const std::string renamed = Path(a);
+  const std::string impostor = folder_.Write("a.jpg", "another file");
+  Stop();
+  EXPECT_EQ(ReadIPTC(Utf8ToUtf16(renamed)).keywords, Names{u"sky"});
+  EXPECT_EQ(ReadFileBytes(impostor), "another file");
+  std::string digest;
+  ASSERT_TRUE(ComputeFileMD5(renamed, &digest));
+  const int id = TheDB.QueryInt("select id from file where hash='%q'", digest);
+  EXPECT_EQ(TheDB.GetFileTags(id), Names{u"sky"});
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='a.jpg' and file=%d", id), 1);
 }
 
 TEST_F(RenameFilesTest, InTheViewerOnlyTheShownPictureIsRenamed) {
