@@ -7,7 +7,7 @@
 
 DBFile::DBFile(const std::u16string& path, int modified, bool inView, bool userView,
                const std::u16string& viewName)
-    : modified(modified), inView(inView), userView(userView), path(path), viewName(viewName) {}
+    : modified(modified), inView(inView), userView(userView), path(path), sourcePath(path), viewName(viewName) {}
 
 DBFile::~DBFile() = default;
 
@@ -41,5 +41,5 @@ std::u16string DBFile::FolderText() const {
 void GetMD5(DBFile& file) {
   file.hash.clear();
   DigestPrefetch* prefetch = DigestPrefetch::Active();
-  if (!prefetch || !prefetch->Take(file.path, &file.hash)) file.hash = FileDigestOf(file.path);
+  if (!prefetch || !prefetch->Take(file.sourcePath, &file.hash)) file.hash = FileDigestOf(file.sourcePath);
 }

@@ -40,12 +40,16 @@ class DBFile {
   int idGeneration = 0;  // DBInterface::CacheGeneration when id was found
   bool inView = false;    // shown through a search or a user view
   bool userView = false;  // ... and that is a user view
+  // The name the library and the view know the file by.
   std::u16string path;
+  // Where the file is now: path, until the user renames or moves it; the
+  // library reads its bytes, time and words from here.
+  std::u16string sourcePath;
   std::u16string viewName;
   std::vector<std::u16string> tags;
 };
 
-// Fills file.hash with the digest of the file's bytes. A file that cannot be
-// opened (missing, a folder, a FIFO, no permission) empties the hash and
-// throws CWarningExp("GetMD5() fails").
+// Fills file.hash with the digest of the bytes of the file as it is now
+// (sourcePath). A file that cannot be opened (missing, a folder, a FIFO, no
+// permission) empties the hash and throws CWarningExp("GetMD5() fails").
 void GetMD5(DBFile& file);

@@ -62,7 +62,7 @@ int DBInterface::AddFile(int path, DBFile& file) {
   // change of the setting applies to both at once; keyword import keeps the
   // value the library was opened with.
   if (g_settings.GetInt(AutoExtractWords) != 0) IndexFileWords(id, file);
-  if (options_.syncIptc != 0) AddTags(id, ReadIptcValues(file.path, kKeywordsDataset));
+  if (options_.syncIptc != 0) AddTags(id, ReadIptcValues(file.sourcePath, kKeywordsDataset));
   transaction.Commit();
   return id;
 }
@@ -142,5 +142,5 @@ bool DBInterface::GetPosition(const std::u16string& name, int modified, int path
 }
 
 std::vector<std::u16string> DBInterface::GetIptcKeywords(const DBFile& file) {
-  return ReadIptcValues(file.path, kKeywordsDataset);
+  return ReadIptcValues(file.sourcePath, kKeywordsDataset);
 }

@@ -20,9 +20,11 @@ void DBInterface::MoveLink(const std::string& name, int from, int to, int path, 
 // picture follows it to the new content; other files of the old content keep
 // theirs as well.
 void DBInterface::RehashFile(int oldId, DBFile& file, bool reindex) {
+  // The bytes are those of the file as it is now, renamed or moved or not;
+  // the links moved are those of the name the library and the view know.
   // Reading the file may fail; nothing has been changed by then.
-  const std::string digest = FileDigestOf(file.path);
-  const int modified = GetFileModifiedTime(file.path);
+  const std::string digest = FileDigestOf(file.sourcePath);
+  const int modified = GetFileModifiedTime(file.sourcePath);
   const std::string name = Utf16ToUtf8(file.FileName());
   const int folder = GetPathId(file.FolderText(), kNotVirtual, kNotUserView);
   const int current = ContextPathId(file);

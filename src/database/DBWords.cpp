@@ -1,6 +1,7 @@
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
 #include "metadata/IPTCFile.h"
+#include "platform/PathText.h"
 #include "util/NameToWords.h"
 #include "util/Split.h"
 #include "util/TextConversion.h"
@@ -43,7 +44,8 @@ void DBInterface::IndexIptcWords(int file, const std::u16string& path) {
   }
 }
 
+// The words of the file as it is now, under the name it has now.
 void DBInterface::IndexFileWords(int file, const DBFile& source) {
-  AddWords(file, source.FileName(), true);
-  IndexIptcWords(file, source.path);
+  AddWords(file, PathNamePart(source.sourcePath), true);
+  IndexIptcWords(file, source.sourcePath);
 }

@@ -12,6 +12,6 @@ int Image::NextSequence() {
 
 Image::Image(Detached, const std::u16string& path, int modified, bool inView, bool userView,
              bool isFolder, const std::u16string& viewName)
-    : DBFile(path, modified, inView, userView, viewName), isFolder(isFolder), sourcePath(path) {
+    : DBFile(path, modified, inView, userView, viewName), isFolder(isFolder) {
   home = position;
 }

@@ -150,7 +150,6 @@ class Image : public DBFile {
   bool decorationsBuilt = false;
   bool colorStored = false;  // size and colour are in the library already
   bool flags[kImageFlagCount] = {};
-  std::u16string sourcePath;  // the same text as DBFile::path
   int loadedWidth = 0;
   int loadedHeight = 0;
   int originalWidth = 0;

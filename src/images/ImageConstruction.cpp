@@ -8,7 +8,7 @@
 
 Image::Image(const std::u16string& path, int modified, bool inView, bool userView, bool isFolder,
              const std::u16string& viewName)
-    : DBFile(path, modified, inView, userView, viewName), isFolder(isFolder), sourcePath(path) {
+    : DBFile(path, modified, inView, userView, viewName), isFolder(isFolder) {
   if (isFolder) {
     group = 1;
   } else {

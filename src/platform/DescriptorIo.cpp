@@ -51,3 +51,7 @@ void SyncFolder(const std::string& folder) {
   (void)fsync(fd);
   close(fd);
 }
+
+void KeepOwnerAndGroup(int fd, uid_t owner, gid_t group) {
+  if (fchown(fd, owner, group) != 0) (void)fchown(fd, static_cast<uid_t>(-1), group);
+}

@@ -3,6 +3,8 @@
 // needs: retry on EINTR, continue after a short write, and sync the folder
 // after a rename.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -22,3 +24,8 @@ bool ReadFileBlocks(const std::string& path, char* buffer, size_t size, const Bl
 // Makes a rename in the folder durable. A failure is not reported: the rename
 // has happened and cannot be taken back.
 void SyncFolder(const std::string& folder);
+// Gives a new file the owner and group of the file it stands in for, where
+// this process may: only root gives a file away, and a member of the group may
+// still set the group. Mode bits a change of owner clears are the caller's to
+// set afterwards.
+void KeepOwnerAndGroup(int fd, uid_t owner, gid_t group);

@@ -135,11 +135,8 @@ FileRewrite::Result FileRewrite::Commit(mode_t mode) {
   if (ok && mode == kTargetMode) {
     struct stat original;
     ok = stat(target_.c_str(), &original) == 0;
-    // Owner and group where permitted (only root may give a file away; a
-    // member may still set the group), then the mode, which a change of owner
-    // may have cleared bits of.
-    if (ok && fchown(fd_, original.st_uid, original.st_gid) != 0)
-      (void)fchown(fd_, static_cast<uid_t>(-1), original.st_gid);
+    // The mode after the owner, whose change may clear bits of it.
+    if (ok) KeepOwnerAndGroup(fd_, original.st_uid, original.st_gid);
     mode = original.st_mode & 07777;
   }
   if (ok) ok = fchmod(fd_, mode) == 0;

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include "platform/DescriptorIo.h"
+#include "platform/FileRewrite.h"
 #include "platform/PathText.h"
 
 namespace {
@@ -54,43 +56,86 @@ int RenameNoReplace(const char* from, const char* to) {
   return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 1 /* RENAME_NOREPLACE */));
 }
 
-// Copies a regular file to a new name beside the target, keeping mode and
-// times; the caller links it into place.
-bool CopyFileContents(const std::string& from, const std::string& temp) {
-  int in = OpenRegularFile(from);
-  if (in < 0) return false;
-  struct stat st;
-  if (fstat(in, &st) != 0) {
-    close(in);
-    return false;
+constexpr size_t kCopyBlock = 1 << 20;
+
+bool CopyDescriptor(int in, int out) {
+  std::unique_ptr<char[]> buffer(new char[kCopyBlock]);
+  for (;;) {
+    const ssize_t n = read(in, buffer.get(), kCopyBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    if (!WriteAll(out, buffer.get(), static_cast<size_t>(n))) return false;
   }
-  int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+}
+
+std::string NamePart(const std::string& path) { return path.substr(path.rfind(kPathSeparatorChar) + 1); }
+
+// The same name in the same folder, the folders compared once resolved.
+bool SameEntry(const std::string& from, const std::string& to) {
+  struct stat a, b;
+  if (NamePart(from) != NamePart(to) || lstat(from.c_str(), &a) != 0 || lstat(to.c_str(), &b) != 0 ||
+      a.st_dev != b.st_dev || a.st_ino != b.st_ino)
+    return false;
+  const std::string folder = ResolveRealPath(FolderOfPath(from));
+  return !folder.empty() && folder == ResolveRealPath(FolderOfPath(to));
+}
+
+// A copy of the regular file at `from` under a new temporary name in `folder`,
+// complete and synced, with the source's mode, owner, group and times; "" when
+// any step fails (nothing is left then).
+std::string CopyToTemporary(const std::string& from, const std::string& folder) {
+  const int in = OpenRegularFile(from);
+  if (in < 0) return std::string();
+  struct stat st;
+  std::string temp = PathJoin(folder, std::string(kMoveTemporaryPrefix) + "XXXXXX");
+  const int out = fstat(in, &st) == 0 ? mkostemp(&temp[0], O_CLOEXEC) : -1;
   if (out < 0) {
     close(in);
-    return false;
+    return std::string();
   }
-  bool ok = true;
-  char buffer[1 << 16];
-  for (;;) {
-    ssize_t n = read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    if (!WriteAll(out, buffer, static_cast<size_t>(n))) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = CopyDescriptor(in, out);
   close(in);
-  if (ok) ok = fchmod(out, st.st_mode & 07777) == 0;
   if (ok) {
-    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    KeepOwnerAndGroup(out, st.st_uid, st.st_gid);
+    ok = fchmod(out, st.st_mode & 07777) == 0;
+  }
+  // The times come last: until then the temporary's own time shows that a
+  // move is writing it, and the clean-up of stale temporaries leaves it alone.
+  if (ok) {
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ok = futimens(out, times) == 0;
   }
   if (ok) ok = fsync(out) == 0;
   if (close(out) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (ok) return temp;
+  unlink(temp.c_str());
+  return std::string();
+}
+
+// link() never replaces; where the file system has no hard links, a no-replace
+// rename of the temporary does the same. The temporary's name is gone after.
+bool PlaceWithoutReplacing(const std::string& temp, const std::string& to) {
+  if (link(temp.c_str(), to.c_str()) == 0) {
+    unlink(temp.c_str());
+    return true;
+  }
+  if ((errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) && RenameNoReplace(temp.c_str(), to.c_str()) == 0)
+    return true;
+  unlink(temp.c_str());
+  return false;
+}
+
+bool MoveAcrossFileSystems(const std::string& from, const std::string& to) {
+  // Placing the copy refuses an existing target anyway; this only spares the copy.
+  struct stat existing;
+  if (lstat(to.c_str(), &existing) == 0) return false;
+  const std::string folder = FolderOfPath(to);
+  const std::string temp = CopyToTemporary(from, folder);
+  if (temp.empty() || !PlaceWithoutReplacing(temp, to)) return false;
+  // The new name must be on the disk before the old one goes.
+  SyncFolder(folder);
+  unlink(from.c_str());
+  return true;
 }
 
 }  // namespace
@@ -209,32 +254,26 @@ bool TouchFile(const std::string& path) { return utimensat(AT_FDCWD, path.c_str(
 
 bool MakeDirectory(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
-bool DeleteRegularFile(const std::string& path) {
+bool DeleteRegularFile(const std::string& path, std::string* reason) {
   // A link to a regular file is removed as a name; what it points to stays.
   struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return unlink(path.c_str()) == 0;
+  const char* refused = nullptr;
+  if (stat(path.c_str(), &st) != 0) {
+    refused = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    refused = "Not a regular file";
+  } else if (unlink(path.c_str()) != 0) {
+    refused = std::strerror(errno);
+  }
+  if (refused && reason) *reason = refused;
+  return refused == nullptr;
 }
 
 bool MoveFileNoReplace(const std::string& from, const std::string& to) {
   if (RenameNoReplace(from.c_str(), to.c_str()) == 0) return true;
-  if (errno != EXDEV) return false;
-  const std::string temp = to + ".lumistomove";
-  if (!CopyFileContents(from, temp)) return false;
-  // link() never replaces; where hard links are not supported, a no-replace
-  // rename of the temporary does the same.
-  bool placed = link(temp.c_str(), to.c_str()) == 0;
-  if (placed) {
-    unlink(temp.c_str());
-  } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
-    placed = RenameNoReplace(temp.c_str(), to.c_str()) == 0;
-    if (!placed) unlink(temp.c_str());
-  } else {
-    unlink(temp.c_str());
-  }
-  if (!placed) return false;
-  unlink(from.c_str());
-  return true;
+  // The no-replace rename refuses a file onto itself.
+  if (errno == EEXIST) return SameEntry(from, to);
+  return errno == EXDEV && MoveAcrossFileSystems(from, to);
 }
 
 std::string ExecutablePath() {

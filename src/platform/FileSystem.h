@@ -52,12 +52,23 @@ bool TouchFile(const std::string& path);
 bool MakeDirectory(const std::string& path);
 
 // Removes a regular file (or a link to one); never a folder, FIFO, device or
-// socket, and never a dangling link.
-bool DeleteRegularFile(const std::string& path);
+// socket, and never a dangling link. When it fails and reason is given, reason
+// says why in the system's words, or "Not a regular file" for what is refused
+// here.
+bool DeleteRegularFile(const std::string& path, std::string* reason = nullptr);
 
-// Moves a file without ever replacing an existing target; across file systems
-// it copies (mode and times kept, synced) and then removes the source.
+// Moves a file without ever replacing an existing target; a move onto the
+// file itself (the same name in the same folder, however spelt) succeeds and
+// changes nothing. Across file systems the file is copied to a temporary in the
+// target folder, which is given the source's mode, owner and group (where
+// permitted) and times and synced, linked to the target name, the folder
+// synced, and only then is the source removed: a kill at any moment leaves the
+// whole file under one of the two names, and at worst a temporary beside.
 bool MoveFileNoReplace(const std::string& from, const std::string& to);
+// Those temporaries are named this prefix and six random characters, which
+// none of the picture patterns (*.jpg, *.jpeg, *.png) matches.
+constexpr const char kMoveTemporaryPrefix[] = ".lumistomove-";
+constexpr const char kMoveTemporaryPattern[] = ".lumistomove-??????";
 
 // The full path of the running program's executable; "" when it cannot be read.
 std::string ExecutablePath();

@@ -131,6 +131,21 @@ class Browser {
   // the first selected image, or else the picture shown last.
   void OpenSelected();
 
+  // shell/BrowserFileCommands.cpp
+  // The files of the selected pictures (in the viewer, of the picture shown):
+  // deleted for good after a question; given a name prefix, or moved into a
+  // folder, with move set. The selected pictures related to the first, and
+  // their tags copied.
+  void DeleteFiles();
+  void RenameFiles(const std::u16string& text, bool move);
+  void RelateSelected();
+  void CopyTags();
+
+  // shell/BrowserEditIptc.cpp
+  // The headline, caption and copyright of the selected pictures (in the
+  // viewer, of the picture shown) edited in a dialog and written into them.
+  void EditIptc();
+
   // canvas/BrowserCanvas.cpp
   // The canvas operations' view of this object: the pictures and the canvas
   // state by reference, the screen's size and modes as they are now, so it

@@ -75,14 +75,14 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::TagCurrent: TagCurrent(step.text); break;
     case KeyAction::TagSelected: TagSelected(step.text); break;
     case KeyAction::FindTags: FindTags(Split(step.text, u' ', u'"', u'@')); break;
+    case KeyAction::CopyTags: CopyTags(); break;
+    case KeyAction::RenameFiles: RenameFiles(step.text, step.number != 0); break;
 
     // Waiting for the operations they name; until then the key does nothing.
-    case KeyAction::CopyTags:
     case KeyAction::Paste:
     case KeyAction::FileListMoveHover:
     case KeyAction::Search:
     case KeyAction::OpenViewByName:
-    case KeyAction::RenameFiles:
     case KeyAction::CloseFileList:
       break;
 

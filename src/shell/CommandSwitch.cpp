@@ -94,6 +94,8 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandFindTags: Toggle(browser, input, InputFindTags); break;
     case CommandRotateLeft: browser.RotateImages(-90); break;
     case CommandRotateRight: browser.RotateImages(90); break;
+    case CommandRelateSelected: browser.RelateSelected(); break;
+    case CommandEditIptc: browser.EditIptc(); break;
     default: break;
   }
 }

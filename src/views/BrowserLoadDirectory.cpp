@@ -62,7 +62,10 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
   TheDB.AddHistory(kHistoryFolder, TheDB.GetPathId(folder, false, false));
   titleText.SetText(folder, false);
   std::string utf8Folder;
-  if (WidePathToUtf8(folder, &utf8Folder)) RemoveStaleRewriteTemporaries(utf8Folder, std::time(nullptr));
+  if (WidePathToUtf8(folder, &utf8Folder)) {
+    RemoveStaleRewriteTemporaries(utf8Folder, std::time(nullptr));
+    RemoveStaleMoveTemporaries(utf8Folder, std::time(nullptr));
+  }
   try {
     Transaction transaction(TheDB);
     if (g_runtime.ShowDirectories) AddSubFolders(*this, folder);

@@ -72,6 +72,5 @@ void Browser::DeleteKey() {
     RemoveSelectedTags(true);
     return;
   }
-  // TODO(issue 35): the selected picture files are deleted here (DeleteFiles,
-  // the file command); until it is built the key does nothing else.
+  DeleteFiles();
 }

@@ -45,3 +45,15 @@ int RemoveStaleRewriteTemporaries(const std::string& folder, int64_t now) {
   }
   return removed;
 }
+
+int RemoveStaleMoveTemporaries(const std::string& folder, int64_t now) {
+  int removed = 0;
+  for (const std::string& name : ListFolder(folder, kMoveTemporaryPattern)) {
+    const std::string path = PathJoin(folder, name);
+    FileStatus status;
+    if (StatLink(path, &status) && status.isRegular && now - status.modified >= kStaleTemporaryAge &&
+        DeleteRegularFile(path))
+      ++removed;
+  }
+  return removed;
+}

@@ -8,6 +8,7 @@
 namespace {
 
 IPTCDialogState g_iptcDialogState;
+IPTCDialogRunner g_testRunner;
 
 constexpr Uint32 CaretBlinkMs = 500;
 constexpr int WheelLines = 1;
@@ -55,15 +56,21 @@ bool ApplyIPTCForm(const EditIPTCForm& form, IPTCDialogState& state) {
   state.record.copyrightNotice = form.FieldText(IPTCCopyright);
   state.record.headline = form.FieldText(IPTCHeadline);
   state.keepTime = !form.ModifyTime();
+  state.edited = {form.Edited(IPTCHeadline), form.Edited(IPTCCaption), form.Edited(IPTCCopyright)};
   return true;
 }
 
-bool EditIPTCDialog(IPTCInfo& record, const std::u16string& path, int& keepTime) {
+void SetIPTCDialogRunnerForTesting(IPTCDialogRunner runner) { g_testRunner = std::move(runner); }
+
+bool EditIPTCDialog(IPTCInfo& record, const std::u16string& path, int& keepTime, IPTCFieldsEdited* edited) {
   IPTCDialogState& state = g_iptcDialogState;
   state.record = record;
   state.path = path;
+  state.edited = {};
   bool saved = false;
-  {
+  if (g_testRunner) {
+    saved = g_testRunner(state);
+  } else {
     ModalScreen screen;
     if (screen.IsOpen()) {
       EditIPTCWindow window(state.record, state.path, screen.Width(), screen.Height());
@@ -73,5 +80,6 @@ bool EditIPTCDialog(IPTCInfo& record, const std::u16string& path, int& keepTime)
   }
   record = state.record;
   keepTime = state.keepTime ? 1 : 0;
+  if (edited) *edited = state.edited;
   return saved;
 }

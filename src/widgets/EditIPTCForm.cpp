@@ -103,7 +103,7 @@ void EditIPTCForm::KeyInField(const SDL_keysym& key) {
       if (key.unicode) changed = field.Type(std::u16string(1, static_cast<char16_t>(key.unicode)));
       break;
   }
-  if (changed) saveEnabled_ = true;
+  if (changed) saveEnabled_ = edited_[focus_] = true;
 }
 
 int EditIPTCForm::ControlAt(int x, int y) const {

@@ -9,7 +9,8 @@
 // controls in the order of IPTCFormControl, passing Save while it is
 // disabled; Escape cancels; Enter in a field starts a new line ("\r\n"), and
 // elsewhere presses the focused button, or Save from the check box. Save is
-// enabled by the first change of a field's text and never disabled again.
+// enabled by the first change of a field's text and never disabled again; the
+// form remembers which fields were changed.
 
 #include <SDL.h>
 
@@ -59,6 +60,8 @@ class EditIPTCForm {
   int Pressed() const { return pressed_; }
   const std::u16string& Path() const { return path_; }
   const TextEditor& Field(int control) const { return fields_[control]; }
+  // Whether the user changed the field's text, also when it was changed back.
+  bool Edited(int control) const { return IsField(control) && edited_[control]; }
   // A field's text as Save gives it back: its first MaxFieldLength units.
   std::u16string FieldText(int control) const;
 
@@ -94,6 +97,7 @@ class EditIPTCForm {
   int focus_ = IPTCHeadline;
   int pressed_ = -1;
   bool saveEnabled_ = false;
+  bool edited_[IPTCCopyright + 1] = {};
   bool modifyTime_ = false;
   Outcome outcome_ = Open;
 };

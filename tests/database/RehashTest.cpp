@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "IdentityFixture.h"
+#include "database/FileDigest.h"
 #include "util/Exceptions.h"
 #include "util/TextConversion.h"
 
@@ -184,4 +185,27 @@ TEST_F(RehashTest, UnreadableFileChangesNothing) {
   }
   EXPECT_EQ(gone->id, oldId);
   EXPECT_EQ(Dump(), before);
+}
+
+// After the file was renamed (and a new file took its old name), its new
+// bytes, time and words are read where the file is now, and the links move
+// under the name the library and the view know.
+TEST_F(RehashTest, ARenamedPictureIsReadWhereItIsNow) {
+  const std::u16string renamed = Picture("album/harbour.jpg", "new content", kTime + 20);
+  Picture("album/sea.jpg", "an impostor");
+  picture->sourcePath = renamed;
+  SetAutoExtractWords(1);
+  db.RehashFile(oldId, *picture, true);
+  const int newId = picture->id;
+  EXPECT_EQ(db.QueryInt("select id from file where hash='%q'", FileDigestOf(renamed)), newId);
+  EXPECT_EQ(picture->modified, kTime + 20);
+  const Link folderLink = LinkOf("sea.jpg", newId, Folder(path));
+  EXPECT_TRUE(folderLink.found);
+  EXPECT_EQ(folderLink.modified, kTime + 20);
+  EXPECT_EQ(folderLink.x, 1.0);
+  EXPECT_EQ(db.GetFileTags(newId), (Names{u"holiday", u"sea"}));
+  EXPECT_EQ(db.QueryInt("select count(*) from link_word_file,word where word.id=link_word_file.word and "
+                        "file=%d and name='harbour'",
+                        newId),
+            1);
 }

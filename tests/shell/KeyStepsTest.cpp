@@ -115,7 +115,11 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::DeselectAll, [](Browser& b) { return SelectionOf(b) == Flags{0, 0, 0}; }),
       Reaches(A::InvertSelection, [](Browser& b) { return SelectionOf(b) == Flags{0, 1, 1}; }),
       Reaches(A::CopyPaths, [&](Browser& b) { return b.clipboard == std::vector<std::u16string>{pictures + u"a.jpg"}; }),
-      Waits(A::CopyTags),
+      // The tag the Delete rows below select: the library is shared by all rows.
+      Reaches(A::CopyTags, 0, u"", [](Browser& b) { TheDB.AddTags(b.images[0]->GetId(), {u"sky"}); },
+              [](Browser& b) {
+                return b.clipboardKind == ClipboardTagNames && b.clipboard == std::vector<std::u16string>{u"sky"};
+              }),
       Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
@@ -168,7 +172,8 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::FindTags, 0, u"sk", [](Browser&) { TheDB.GetTagId(u"sky", false); },
               [](Browser& b) { return b.rightList && b.tagListKind == TagListFound; }),
-      Waits(A::RenameFiles),
+      Reaches(A::RenameFiles, 0, u"x_", nullptr,
+              [&](Browser& b) { return b.images[0]->sourcePath == pictures + u"x_a.jpg"; }),
       Reaches(A::OpenSelected, [](Browser& b) { return b.viewMode == ViewViewer && b.currentImage == 0; }),
       Waits(A::CloseFileList),
       Reaches(A::Escape, 0, u"", [](Browser& b) { b.messageText.SetText(u"Hello", true); },

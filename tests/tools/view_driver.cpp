@@ -1,16 +1,22 @@
 // Loads a folder or saves its layout over and over in a real main screen,
-// for scripts/kill-test to kill at random moments; checks a library after.
+// or moves a folder's pictures elsewhere, for scripts/kill-test and
+// scripts/kill-test-move to kill at random moments; checks a library after.
 //
-//   view_driver make <folder> <count>    writes <count> JPEG pictures
+//   view_driver make <folder> <count> [bytes]  writes <count> JPEG pictures, padded to [bytes] each
 //   view_driver load <folder> <library>  forgets every file, loads the folder as new, repeatedly
 //   view_driver save <folder> <library>  loads the folder once, then moves and saves it, repeatedly
+//   view_driver move <folder> <target> <library>  loads the folder, selects every picture and
+//                                        moves them into the target folder (Move files), once
+//   view_driver open <folder> <library>  loads the folder once
 //   view_driver check <library>          prints the integrity check and the row counts
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "database/DBInterface.h"
@@ -20,14 +26,40 @@
 #include "shell/Browser.h"
 #include "support/PictureFixtures.h"
 #include "support/SdlVideo.h"
+#include "support/TestFolder.h"
 #include "util/TextConversion.h"
 
 namespace {
 
-int Make(const std::string& folder, int count) {
+// Comment segments of noise after the start of image make a picture as large
+// as a photograph without making it slow to write or decode.
+void PadJpeg(const std::string& path, size_t bytes, unsigned seed) {
+  std::string jpeg = ReadFileBytes(path);
+  std::string padding;
+  while (jpeg.size() + padding.size() + 4 < bytes) {
+    const size_t length = std::min<size_t>(65533, bytes - jpeg.size() - padding.size() - 4);
+    padding += "\xFF\xFE";
+    padding += static_cast<char>((length + 2) >> 8);
+    padding += static_cast<char>((length + 2) & 0xFF);
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      padding += static_cast<char>(seed >> 16);
+    }
+  }
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return;
+  std::fwrite(jpeg.data(), 1, 2, out);
+  std::fwrite(padding.data(), 1, padding.size(), out);
+  std::fwrite(jpeg.data() + 2, 1, jpeg.size() - 2, out);
+  std::fclose(out);
+}
+
+int Make(const std::string& folder, int count, size_t bytes) {
   for (int i = 0; i < count; ++i) {
     JpegFixture fixture(300 + i % 50, 200 + i % 30, 3);
-    WriteJpeg(folder + "/picture_" + std::to_string(10000 + i) + ".jpg", fixture);
+    const std::string path = folder + "/picture_" + std::to_string(10000 + i) + ".jpg";
+    WriteJpeg(path, fixture);
+    if (bytes > 0) PadJpeg(path, bytes, static_cast<unsigned>(i));
   }
   return 0;
 }
@@ -48,14 +80,42 @@ void Forget() {
   transaction.Commit();
 }
 
-int Drive(bool save, const std::string& folder, const std::string& library) {
-  if (!StartSdlVideo()) return 2;
+// A main screen over the given library; null when it cannot be made.
+std::unique_ptr<Browser> OpenBrowser(const std::string& library) {
+  if (!StartSdlVideo()) return nullptr;
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
-  Browser browser(320, 240);
-  if (browser.Failed()) return 2;
+  auto browser = std::make_unique<Browser>(320, 240);
+  if (browser->Failed()) return nullptr;
   const LibraryOptions options = TheDB.Options();
   TheDB.OpenFile(Utf8ToUtf16(library));
   TheDB.SetOptions(options);
+  return browser;
+}
+
+int Move(const std::string& folder, const std::string& target, const std::string& library) {
+  std::unique_ptr<Browser> browser = OpenBrowser(library);
+  if (!browser) return 2;
+  browser->LoadDirectory(Utf8ToUtf16(folder) + u"/", false);
+  for (Image* image : browser->images) image->selected = true;
+  std::printf("moving %zu\n", browser->images.size());
+  std::fflush(stdout);
+  browser->RenameFiles(Utf8ToUtf16(target), true);
+  std::printf("moved: %s\n", Utf16ToUtf8(browser->statusText.GetText()).c_str());
+  return 0;
+}
+
+int Open(const std::string& folder, const std::string& library) {
+  std::unique_ptr<Browser> browser = OpenBrowser(library);
+  if (!browser) return 2;
+  browser->LoadDirectory(Utf8ToUtf16(folder) + u"/", false);
+  std::printf("opened %zu\n", browser->images.size());
+  return 0;
+}
+
+int Drive(bool save, const std::string& folder, const std::string& library) {
+  std::unique_ptr<Browser> owned = OpenBrowser(library);
+  if (!owned) return 2;
+  Browser& browser = *owned;
   const std::u16string path = Utf8ToUtf16(folder) + u"/";
   if (save) browser.LoadDirectory(path, false);
   for (int round = 0;; ++round) {
@@ -81,10 +141,13 @@ int Drive(bool save, const std::string& folder, const std::string& library) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "make") == 0) return Make(argv[2], std::atoi(argv[3]));
+  if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "make") == 0)
+    return Make(argv[2], std::atoi(argv[3]), argc == 5 ? std::strtoul(argv[4], nullptr, 10) : 0);
+  if (argc == 5 && std::strcmp(argv[1], "move") == 0) return Move(argv[2], argv[3], argv[4]);
+  if (argc == 4 && std::strcmp(argv[1], "open") == 0) return Open(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
   if (argc == 4 && (std::strcmp(argv[1], "load") == 0 || std::strcmp(argv[1], "save") == 0))
     return Drive(argv[1][0] == 's', argv[2], argv[3]);
-  std::fprintf(stderr, "usage: view_driver make|load|save|check ...\n");
+  std::fprintf(stderr, "usage: view_driver make|load|save|move|open|check ...\n");
   return 2;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/FileSystem.h"
 #include "support/TestFolder.h"
 #include "views/StaleTemporaries.h"
 
@@ -58,4 +59,29 @@ TEST(StaleTemporaries, OnlyOldRegularTemporariesOfPicturesGo) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.jpg.lumistotemp")));
   EXPECT_FALSE(std::filesystem::exists(beside));
   EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST(StaleTemporaries, OnlyOldRegularMoveTemporariesGo) {
+  TestFolder folder;
+  const std::string prefix = kMoveTemporaryPrefix;
+  const struct {
+    std::string name;
+    int64_t age;
+    bool removed;
+  } cases[] = {
+      {prefix + "Ab3xYz", 3600, true},
+      {prefix + "Ab3xY0", 3599, false},  // a move may still be writing it
+      {prefix + "Ab3xY", 7200, false},   // not a name a move makes
+      {"a.jpg", 7200, false},
+  };
+  for (const auto& c : cases) {
+    folder.Write(c.name, "t");
+    Age(folder.File(c.name), c.age);
+  }
+  std::filesystem::create_directory(folder.File(prefix + "folder"));
+  Age(folder.File(prefix + "folder"), 7200);
+
+  EXPECT_EQ(RemoveStaleMoveTemporaries(folder.Path(), kNow), 1);
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(folder.File(c.name)), !c.removed) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File(prefix + "folder")));
 }

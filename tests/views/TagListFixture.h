@@ -44,15 +44,11 @@ class TagListFixture : public BrowserFixture {
 
   // The questions from now on get these answers ("OK\nCancel\n"), then the
   // answer for nobody (Cancel, No).
-  void Answers(const std::string& lines) {
-    script_.reset();
-    const std::string file = folder_.Write("answers" + std::to_string(++scripts_), lines);
-    script_ = std::make_unique<ScopedEnvironmentVariable>("LUMISTO_MESSAGE_BOX_SCRIPT", file.c_str());
-  }
+  void Answers(const std::string& lines) { boxes_.Answers(lines); }
   std::string Boxes() const { return boxes_.Text(); }
   static std::string Box(const std::string& caption, const std::string& text, const std::string& buttons,
                          const std::string& answer) {
-    return caption + "\t" + text + "\t" + buttons + "\t" + answer + "\n";
+    return ScriptedMessageBoxes::Line(caption, text, buttons, answer);
   }
 
   // A picture outside the library carrying these tags, at canvas point (x, y).
@@ -108,7 +104,5 @@ class TagListFixture : public BrowserFixture {
   }
 
  private:
-  MessageBoxLog boxes_;
-  std::unique_ptr<ScopedEnvironmentVariable> script_;
-  int scripts_ = 0;
+  ScriptedMessageBoxes boxes_;
 };

@@ -163,7 +163,8 @@ TEST_F(TagListTest, EscapeClosesTheListAfterTheMessageAndTakesItsFocus) {
   RunBatch();
   EXPECT_FALSE(browser_->rightList);
   EXPECT_EQ(browser_->listFocus, 0);
+  // Without the list's focus Ctrl+Delete asks about the files, not the tags.
   Key(SDLK_DELETE, 0, KMOD_LCTRL);
   RunBatch();
-  EXPECT_EQ(Boxes(), "");
+  EXPECT_EQ(Boxes(), Box("Delete files", "Delete selected files?", "YesNo", "No"));
 }

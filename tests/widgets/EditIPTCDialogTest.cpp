@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeMeasure.h"
+#include "support/FakeMeasure.h"
 
 namespace {
 
@@ -43,6 +43,31 @@ TEST(EditIPTCDialogTest, SaveTakesTheTextsAndTheFlagAndKeepsTheKeywords) {
   EXPECT_EQ(state.record.copyrightNotice, u"Ann");
   EXPECT_EQ(state.record.keywords, Record().keywords);
   EXPECT_TRUE(state.keepTime);
+  EXPECT_TRUE(state.edited.headline);
+  EXPECT_TRUE(state.edited.caption);
+  EXPECT_FALSE(state.edited.copyrightNotice);
+}
+
+// A text typed and erased again is still an edit: the empty text is meant.
+TEST(EditIPTCDialogTest, AFieldChangedBackCountsAsEdited) {
+  const FakeMeasure measure;
+  IPTCDialogState state;
+  EditIPTCForm form(measure, state.record, u"");
+  form.Key(KeyOf(SDLK_TAB));
+  form.Key(KeyOf(SDLK_UNKNOWN, u'x'));
+  form.Key(KeyOf(SDLK_BACKSPACE));
+  form.Key(KeyOf(SDLK_TAB));
+  form.Key(KeyOf(SDLK_BACKSPACE));  // nothing to erase: no edit
+  form.Key(KeyOf(SDLK_TAB));
+  form.Key(KeyOf(SDLK_SPACE));  // "Modify file date/time" checked
+  form.Key(KeyOf(SDLK_TAB));
+  form.Key(KeyOf(SDLK_RETURN));
+  ASSERT_TRUE(ApplyIPTCForm(form, state));
+  EXPECT_FALSE(state.edited.headline);
+  EXPECT_TRUE(state.edited.caption);
+  EXPECT_FALSE(state.edited.copyrightNotice);
+  EXPECT_EQ(state.record.caption, u"");
+  EXPECT_FALSE(state.keepTime);
 }
 
 TEST(EditIPTCDialogTest, CancelLeavesTheRecordAndTheLastSavesFlag) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeMeasure.h"
+#include "support/FakeMeasure.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeMeasure.h"
+#include "support/FakeMeasure.h"
 #include "widgets/IconColumn.h"
 #include "widgets/TextLayout.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeMeasure.h"
+#include "support/FakeMeasure.h"
 
 TEST(FitToWidthTest, ShortensInTheMiddleOnlyWhatIsTooWide) {
   const FakeMeasure measure;

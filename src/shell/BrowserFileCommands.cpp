@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cerrno>
+#include <unordered_set>
+
+#include "database/DBInterface.h"
+#include "database/Transaction.h"
+#include "images/Image.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "shell/Browser.h"
+#include "shell/FileCommands.h"
+#include "util/PathConversion.h"
+
+namespace {
+
+// The path in the system's bytes; a wide text that does not convert whole
+// names no file.
+bool DeleteFile(const std::u16string& path, std::string* reason) {
+  std::string utf8;
+  if (!WidePathToUtf8(path, &utf8)) {
+    *reason = ErrorText(EILSEQ);
+    return false;
+  }
+  return DeleteRegularFile(utf8, reason);
+}
+
+bool MoveFile(const std::u16string& from, const std::u16string& to) {
+  std::string from8, to8;
+  return WidePathToUtf8(from, &from8) && WidePathToUtf8(to, &to8) && MoveFileNoReplace(from8, to8);
+}
+
+}  // namespace
+
+// Files are deleted for good. Each picture whose file went leaves the view
+// with its link; the file row and its tags stay in the library.
+void Browser::DeleteFiles() {
+  const std::vector<Image*> pictures = FileCommandPictures(images, viewMode == ViewViewer, currentImage);
+  if (pictures.empty()) return;
+  if (ShowMessageBox("Delete files", "Delete selected files?", MessageBoxYesNo) != MessageBoxAnswerYes) return;
+  std::vector<UndeletedFile> undeleted;
+  // The pictures keep their order in the view while earlier ones leave it.
+  size_t index = 0;
+  for (Image* picture : pictures) {
+    while (images[index] != picture) ++index;
+    std::string reason;
+    if (!DeleteFile(picture->sourcePath, &reason)) {
+      undeleted.push_back({picture->sourcePath, reason});
+      continue;
+    }
+    RemoveImage(static_cast<int>(index));
+  }
+  if (!undeleted.empty()) ShowMessageBox("Delete files", UndeletedFilesText(undeleted), MessageBoxOk);
+}
+
+// A picture keeps its identity and place in the view under the name it was
+// known by; only where its file is read from changes. The first failure ends
+// the command, and what was moved before it stays moved.
+void Browser::RenameFiles(const std::u16string& text, bool move) {
+  const FileRenaming renaming(text, move);
+  if (renaming.Refused()) {
+    SetStatus(u"Renaming files failed.", false);
+    return;
+  }
+  for (Image* picture : FileCommandPictures(images, viewMode == ViewViewer, currentImage)) {
+    const std::u16string target = renaming.NewPath(picture->sourcePath);
+    if (!MoveFile(picture->sourcePath, target)) {
+      SetStatus(u"Renaming files failed.", false);
+      return;
+    }
+    picture->sourcePath = target;
+  }
+  if (!move) SetStatus(u"Added prefix to selected files", false);
+}
+
+// Every selected picture is related to the first; a folder item is no picture
+// and is left out.
+void Browser::RelateSelected() {
+  const auto first = std::find_if(images.begin(), images.end(),
+                                  [](const Image* image) { return image->selected && !image->isFolder; });
+  if (first == images.end()) return;
+  Image& a = **first;
+  {
+    Transaction transaction(TheDB);
+    for (Image* b : images) {
+      if (!b->selected || b->isFolder) continue;
+      a.ClearRelatedCache();
+      b->ClearRelatedCache();
+      TheDB.AddRelation(a.GetId(), b->GetId(), 0);
+    }
+    transaction.Commit();
+  }
+  SetStatus(u"Made selected images related", false);
+}
+
+// The marker tags (".favorite", ".distinct") are the program's own and are
+// not copied.
+void Browser::CopyTags() {
+  clipboardKind = ClipboardTagNames;
+  clipboard.clear();
+  std::unordered_set<std::u16string> copied;
+  for (Image* image : images) {
+    if (!image->selected || image->isFolder) continue;
+    for (const std::u16string& name : image->GetTags(false))
+      if (name.compare(0, 1, u".") != 0 && copied.insert(name).second) clipboard.push_back(name);
+  }
+  SetStatus(u"Copied tags from selected images.", false);
+}
