@@ -28,6 +28,7 @@ bool Red(const Screenshot::Rgb& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
 struct Bounds {
   int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
   bool Empty() const { return x0 > x1; }
+  bool operator==(const Bounds& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
 };
 
 // The pixels that pass the test from row `fromY` down.
@@ -68,10 +69,13 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   ASSERT_FALSE(window.empty()) << program.Errors();
   desktop.Xdotool({"windowfocus", "--sync", window});
 
-  Bounds thumbnail;
-  for (int attempt = 0; attempt < 100 && thumbnail.Empty(); ++attempt) {
-    usleep(100000);
+  // Where the thumbnail comes to rest: the same in two screenshots in a row.
+  Bounds thumbnail, before;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    usleep(200000);
+    before = thumbnail;
     thumbnail = BoundsOf(desktop.Capture(), Blue);
+    if (!thumbnail.Empty() && thumbnail == before) break;
   }
   ASSERT_FALSE(thumbnail.Empty()) << "the thumbnail never showed";
   const int x = (thumbnail.x0 + thumbnail.x1) / 2, y = (thumbnail.y0 + thumbnail.y1) / 2;
