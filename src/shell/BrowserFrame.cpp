@@ -73,7 +73,7 @@ void DrawCanvas(Browser& browser, Frame& frame) {
       browser.DropImage(i);
     }
   }
-  // The hovered picture and its panel lie over all others.
+  // The lasso, or else the hovered picture with its panel, over all others.
   if (browser.canvas.lasso)
     browser.canvas.lasso->Draw();
   else if (browser.canvas.hoverImage != -1)

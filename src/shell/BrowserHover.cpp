@@ -76,7 +76,8 @@ void Browser::ChooseHoveredPicture(int pointerX, int pointerY, Uint32 now, bool 
   }
   Image& picture = *images[hovered];
   hoverTitle.Set(HoverTitle(picture.path, picture.isFolder));
-  hoverTable = FactTable(picture.isFolder ? ReadFolderFacts(picture) : ReadPictureFacts(picture, std::time(nullptr)));
+  hoverTable =
+      FactTable(picture.isFolder ? ReadFolderFacts(picture) : ReadPictureFacts(picture, std::time(nullptr)));
 }
 
 void Browser::DrawHoveredPicture(bool interactive) {

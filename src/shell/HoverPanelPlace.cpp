@@ -14,8 +14,8 @@ constexpr int kGapAbove = 40;
 }  // namespace
 
 float HoverPanelAspect(int originalWidth, int originalHeight) {
-  if (originalWidth > originalHeight) return static_cast<float>(originalHeight) / static_cast<float>(originalWidth);
-  return 1.0f;
+  if (originalWidth <= originalHeight) return 1.0f;
+  return static_cast<float>(originalHeight) / static_cast<float>(originalWidth);
 }
 
 HoverPanelPlace PlaceHoverPanel(const HoverPanelSizes& sizes) {
@@ -25,8 +25,10 @@ HoverPanelPlace PlaceHoverPanel(const HoverPanelSizes& sizes) {
   place.left = -(place.width / 2);
   const float aspect = HoverPanelAspect(sizes.originalWidth, sizes.originalHeight);
   const float halfPicture = sizes.bigThumbSize * 0.5f * aspect;
-  place.below = sizes.centreY + kGapAbove + sizes.tableHeight + sizes.titleHeight + (sizes.bigThumbSize / 2) * aspect <
-                sizes.screenHeight / 2;
+  // How far down a panel below would reach, counted with the larger gap.
+  const float reach =
+      sizes.centreY + kGapAbove + sizes.tableHeight + sizes.titleHeight + (sizes.bigThumbSize / 2) * aspect;
+  place.below = reach < sizes.screenHeight / 2;
   place.top = place.below ? halfPicture + kGapBelow
                           : -halfPicture - sizes.tableHeight - sizes.titleHeight - kGapAbove;
   return place;

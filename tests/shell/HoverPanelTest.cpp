@@ -337,7 +337,8 @@ TEST_F(HoverPanelTest, AFailingFactReadShowsItsBoxOnce) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
   EXPECT_NE(shown.find("no such table: tag"), std::string::npos) << shown;
   EXPECT_FALSE(BoundsOf(Reddish).Empty()) << "the panel shows what was read";
-  EXPECT_EQ(Labels(ReadPictureFacts(*picture, 0)), (std::vector<std::string>{"Size", "Modified", "Added", "Views"}));
+  EXPECT_EQ(Labels(ReadPictureFacts(*picture, 0)),
+            (std::vector<std::string>{"Size", "Modified", "Added", "Views"}));
   TheDB.Exec("alter table tag_gone rename to tag");
 }
 
