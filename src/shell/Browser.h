@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ class Browser {
   // interactive lets the frame work for the pointer and keyboard, present
   // swaps the buffers at the end.
   void Render(bool consumeRedraw, bool interactive, bool present);
+
+  // shell/BrowserHover.cpp
+  // The information panel of the picture under the resting pointer: chosen,
+  // and its facts read, in the frame's update half (pointer in window
+  // pixels); drawn grown with its panel in canvas coordinates.
+  void ChooseHoveredPicture(int pointerX, int pointerY, Uint32 now, bool interactive);
+  void DrawHoveredPicture(bool interactive);
 
   // shell/BrowserBackground.cpp
   void DrawBackground();
@@ -358,6 +366,10 @@ class Browser {
   bool edgeHot[2] = {false, false};
   // Set for the whole run when the program started on 24 or 25 December.
   bool snowing = false;
+  // Where frames and pointer stamps read the time and frames the pointer;
+  // tests put their own clock and pointer here.
+  std::function<Uint32()> ticks = SDL_GetTicks;
+  std::function<void(int*, int*)> pointer = [](int* x, int* y) { SDL_GetMouseState(x, y); };
 
  private:
   // shell/Browser.cpp

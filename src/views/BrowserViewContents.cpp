@@ -4,6 +4,7 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/FileQueries.h"
@@ -60,6 +61,15 @@ void Browser::RemoveImage(int index) {
 
 void Browser::DropImage(int index) {
   Image* picture = images[index];
+  // The shown picture's viewing ends as it goes: leaving the viewer below no
+  // longer knows which picture it showed. A session that cannot be written
+  // (its box shown) must not keep the picture in the view.
+  if (index == currentImage && viewMode == ViewViewer && g_runtime.KeepAccurateLogs != 0) {
+    try {
+      TheDB.EndSession(picture->GetId());
+    } catch (const CExp&) {
+    }
+  }
   images.erase(images.begin() + index);
   if (index < static_cast<int>(canvas.selectionSnapshot.size()))
     canvas.selectionSnapshot.erase(canvas.selectionSnapshot.begin() + index);

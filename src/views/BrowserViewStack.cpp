@@ -20,10 +20,18 @@ ViewSnapshot SnapshotOf(Browser& browser) {
   return view;
 }
 
+// A new list of pictures leaves none hovered: an index of the list before
+// may lie past the end of the new one.
+void ForgetHover(Browser& browser) {
+  browser.canvas.hoverImage = -1;
+  browser.canvas.hoverHoldTime = -1;
+}
+
 // The view, its pictures included, as it was put aside; what else it had
 // is the caller's to take.
 void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.images = view.images;
+  ForgetHover(browser);
   browser.titleText.SetText(view.title, false);
   browser.canvas.canvasZoom = view.zoom;
   browser.canvas.camera = view.camera;
@@ -45,6 +53,7 @@ void Browser::PushHistory(bool clearForward) {
   SaveLayout(images, namedView);
   backStack.push_back(SnapshotOf(*this));
   images.clear();
+  ForgetHover(*this);
   tagStatistics.clear();
   namedView = false;
   canvas.layoutChanged = false;
@@ -58,6 +67,7 @@ void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
   if (save) SaveLayout(list, named);
   for (Image* image : list) delete image;
   list.clear();
+  if (&list == &images) ForgetHover(*this);
   currentImage = nextImage = previousImage = -1;
   viewMode = ViewCanvas;
   canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
