@@ -4,6 +4,7 @@
 
 #include "FrameFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "database/DBInterface.h"
@@ -123,7 +124,16 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
-      Waits(A::Paste),
+      Reaches(A::Paste, 0, u"",
+              [](Browser& b) {
+                TheDB.GetTagId(u"pasted", false);
+                b.clipboardKind = ClipboardTagNames;
+                b.clipboard = {u"pasted"};
+              },
+              [](Browser& b) {
+                const std::vector<std::u16string> tags = b.images[0]->GetTags(false);
+                return std::find(tags.begin(), tags.end(), u"pasted") != tags.end();
+              }),
       Reaches(A::DeleteKey, 0, u"", [](Browser& b) { b.BuildTagList(false); },
               [&](Browser&) { return asked("Delete tags"); }),
       Reaches(A::RemoveSelectedTags, 0, u"", SelectedSkyRow, [&](Browser&) { return asked("Remove tags"); }),
