@@ -4,7 +4,6 @@
 
 #include "FrameFixture.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "database/DBInterface.h"
@@ -129,11 +128,11 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
                 TheDB.GetTagId(u"pasted", false);
                 b.clipboardKind = ClipboardTagNames;
                 b.clipboard = {u"pasted"};
+                // The rows below count the tags of a and b.
+                b.images[0]->selected = false;
+                b.images[2]->selected = true;
               },
-              [](Browser& b) {
-                const std::vector<std::u16string> tags = b.images[0]->GetTags(false);
-                return std::find(tags.begin(), tags.end(), u"pasted") != tags.end();
-              }),
+              [](Browser& b) { return b.images[2]->GetTags(false) == std::vector<std::u16string>{u"pasted"}; }),
       Reaches(A::DeleteKey, 0, u"", [](Browser& b) { b.BuildTagList(false); },
               [&](Browser&) { return asked("Delete tags"); }),
       Reaches(A::RemoveSelectedTags, 0, u"", SelectedSkyRow, [&](Browser&) { return asked("Remove tags"); }),
