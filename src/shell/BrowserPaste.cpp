@@ -40,6 +40,7 @@ void PastePictures(Browser& browser) {
     } catch (const CWarningExp&) {
     }
   }
+  // With no new picture the layout stays as it was.
   if (pasted.empty()) return;
   // Arranging takes the selected members of the group only: with the
   // selection in place the new pictures would all stay on one point.
