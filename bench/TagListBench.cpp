@@ -179,7 +179,7 @@ void BM_CanvasClickWithTagList(benchmark::State& state) {
   for (auto _ : state) {
     const float x = kWindowWidth / 2 - 200.0f * (turn++ % 2);
     const double seconds = Seconds([&] {
-      browser.LeftButtonDown(x, kWindowHeight / 2, false);
+      browser.LeftButtonDown(x, kWindowHeight / 2, false, false);
       browser.EndDrag();
     });
     state.SetIterationTime(seconds);

@@ -5,6 +5,8 @@
 #include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "widgets/FilmStrip.h"
+#include "widgets/Fonts.h"
+#include "widgets/ListView.h"
 
 bool Browser::Drag(float dx, float dy, bool pan) {
   CanvasView view = Canvas();
@@ -50,4 +52,36 @@ void Browser::EndDrag() {
   if (g_runtime.KeepAccurateLogs != 0 && currentImage >= 0 && currentImage < static_cast<int>(images.size()))
     TheDB.ShiftSessionStart(images[currentImage]->GetId(), static_cast<int>(SDL_GetTicks() - filmStripOpenTime));
   if (chosen != currentImage) OpenImage(chosen);
+}
+
+// A press on the tag list that moves onto a row drags the selected rows
+// (with the names of the first five under the pointer); onto the list's
+// scroll thumb, it scrolls the list. On the canvas a dragged row then marks
+// its drop target as the selection; over the list the marking stays, so that
+// the release can still drop there.
+void Browser::DragMotion(float x, float y, bool rightButton) {
+  if (filmStrip) return;
+  if (viewMode == ViewCanvas && IsTagRowDrag(canvas.dragMode)) {
+    if (rightList && rightList->IsOverPanel(x, y)) return;
+    CanvasView view = Canvas();
+    MarkDropTarget(view, x, y, IsRightTagRowDrag(canvas.dragMode));
+    return;
+  }
+  if (canvas.dragMode < DragScrollRightList && rightList) {
+    // As a click: the list folds a section or pages beside the thumb here too.
+    const int hit = rightList->HitTest(x, y, true);
+    if (hit >= 0) {
+      canvas.dragMode = hit + (rightButton ? DragTagRowRight : DragTagRow);
+      std::u16string names;
+      const std::vector<std::u16string> selected = rightList->GetSelectedTexts();
+      for (size_t i = 0; i < selected.size() && i < 5; ++i) names += selected[i] + u"\n";
+      dragTooltip = std::make_unique<TextBox>(names, g_fonts.ListFont, 0);
+    } else if (hit == HitThumb) {
+      scrollDragStartY = y;
+      canvas.dragMode = DragScrollRightList;
+      scrollDragStartRow = rightList->firstVisible;
+    }
+  }
+  if (canvas.dragMode == DragScrollRightList && rightList)
+    rightList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
 }

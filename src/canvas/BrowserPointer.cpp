@@ -17,7 +17,7 @@ bool InsideMessage(const TextPanel& panel, int screenWidth, int screenHeight, fl
 
 }  // namespace
 
-void Browser::LeftButtonDown(float x, float y, bool ctrl) {
+void Browser::LeftButtonDown(float x, float y, bool ctrl, bool alt) {
   canvas.hoverHoldTime = -1;
   canvas.hoverImage = -1;
   // That corner belongs to the quit gesture.
@@ -30,9 +30,9 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
   }
   if (MessageShown() || leftList || rightList) {
     EndDrag();
-    // A press over the tag list gives it the keyboard and goes no further.
     if (rightList && rightList->IsOverPanel(x, y)) {
       listFocus = 2;
+      TagListClick(x, y, ctrl, alt);
       return;
     }
   }
@@ -57,6 +57,7 @@ void Browser::LeftButtonDown(float x, float y, bool ctrl) {
 void Browser::RightButtonDown(float x, float y, bool ctrl) {
   if (rightList && rightList->IsOverPanel(x, y)) {
     listFocus = 2;
+    TagListClick(x, y, ctrl, false);
     return;
   }
   listFocus = 0;

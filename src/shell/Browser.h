@@ -149,6 +149,24 @@ class Browser {
   void RelateSelected();
   void CopyTags();
 
+  // shell/BrowserTagListClick.cpp
+  // A press on the tag list: the edge strip closes it; apply tags the
+  // pictures with the row's tag; an open tag or search field takes the name;
+  // otherwise the row is selected (toggle flips it), and on the canvas a
+  // "View" row selects the pictures carrying the selected rows' tags.
+  void TagListClick(float x, float y, bool toggle, bool apply);
+
+  // shell/BrowserTagRowDrop.cpp
+  // A button released at (x, y): ends the drag; dragged tag rows tag the
+  // pictures they were dropped on or, dropped on another row, are combined
+  // into its tag once the user agrees.
+  void EndDrag(float x, float y);
+
+  // shell/BrowserPaste.cpp
+  // The clipboard's tags on the selected pictures (in the viewer, the one
+  // shown); its paths as new pictures of a named view, under the pointer.
+  void Paste();
+
   // shell/BrowserEditIptc.cpp
   // The headline, caption and copyright of the selected pictures (in the
   // viewer, of the picture shown) edited in a dialog and written into them.
@@ -185,6 +203,9 @@ class Browser {
   void BeginDrag(int kind);
   // Ends any drag and releases the pointer; a dragged tag row is not dropped.
   void EndDrag();
+  // Pointer motion with the left or right button held while a side list or
+  // the message is shown: tag-row drags and the lists' scroll thumbs.
+  void DragMotion(float x, float y, bool rightButton);
 
   // canvas/BrowserArrangement.cpp
   void ArrangeImages(int group);
@@ -202,7 +223,7 @@ class Browser {
   void GroupByRelation();
 
   // canvas/BrowserPointer.cpp
-  void LeftButtonDown(float x, float y, bool ctrl);
+  void LeftButtonDown(float x, float y, bool ctrl, bool alt);
   void RightButtonDown(float x, float y, bool ctrl);
 
   // canvas/BrowserFilmStrip.cpp
@@ -295,6 +316,9 @@ class Browser {
   // the picture in the viewer; each does nothing in the other mode.
   void TagSelected(const std::u16string& text);
   void TagCurrent(const std::u16string& text);
+  // One name as it stands (it may hold commas), on the picture shown in the
+  // viewer or on the selected pictures of the canvas.
+  void ApplyTagName(const std::u16string& name);
 
   // views/BrowserTagRemoval.cpp
   // One tag off the selected pictures of the canvas, or off the picture in
@@ -378,6 +402,9 @@ class Browser {
   void DrawMessage();
   // views/BrowserViewStack.cpp
   void DiscardViews();
+  // views/BrowserTagging.cpp
+  void TagSelectedNames(const std::vector<std::u16string>& names);
+  void TagCurrentNames(const std::vector<std::u16string>& names);
   // views/BrowserTagList.cpp
   // Makes the rows the right-hand list, of this kind; instant shows it whole
   // at once instead of sliding it in.

@@ -123,7 +123,16 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
-      Waits(A::Paste),
+      Reaches(A::Paste, 0, u"",
+              [](Browser& b) {
+                TheDB.GetTagId(u"pasted", false);
+                b.clipboardKind = ClipboardTagNames;
+                b.clipboard = {u"pasted"};
+                // The rows below count the tags of a and b.
+                b.images[0]->selected = false;
+                b.images[2]->selected = true;
+              },
+              [](Browser& b) { return b.images[2]->GetTags(false) == std::vector<std::u16string>{u"pasted"}; }),
       Reaches(A::DeleteKey, 0, u"", [](Browser& b) { b.BuildTagList(false); },
               [&](Browser&) { return asked("Delete tags"); }),
       Reaches(A::RemoveSelectedTags, 0, u"", SelectedSkyRow, [&](Browser&) { return asked("Remove tags"); }),
