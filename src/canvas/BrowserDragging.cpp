@@ -5,6 +5,7 @@
 #include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "widgets/FilmStrip.h"
+#include "widgets/ListView.h"
 
 bool Browser::Drag(float dx, float dy, bool pan) {
   CanvasView view = Canvas();
@@ -20,6 +21,18 @@ bool Browser::Drag(float dx, float dy, bool pan) {
                                  screenHeight * canvas.viewerZoom.target);
   PanViewer(view, dx, dy, fittedWidth, fittedHeight);
   return true;
+}
+
+// The left list's thumb is found without the list's click behaviour, which
+// would fold a section again at every motion over its header.
+void Browser::DragMotion(float x, float y, bool /*rightButton*/) {
+  if (filmStrip) return;
+  if (canvas.dragMode < DragScrollRightList && leftList && leftList->HitTest(x, y, false) == HitThumb) {
+    scrollDragStartY = y;
+    canvas.dragMode = DragScrollLeftList;
+    scrollDragStartRow = leftList->firstVisible;
+  }
+  if (canvas.dragMode == DragScrollLeftList && leftList) leftList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
 }
 
 // In the viewer a group drag scrolls the film strip, which holds the pointer

@@ -66,6 +66,7 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   context.messageShown = browser_.MessageShown();
   context.leftListOpen = browser_.leftList != nullptr;
   context.rightListOpen = browser_.rightList != nullptr;
+  context.fileListFocused = context.leftListOpen && browser_.leftListKind == LeftListFiles && browser_.listFocus == 1;
   context.selectedCompletion = browser_.inputField.SelectedCompletion();
   context.title = browser_.titleText.GetText();
   const SDLKey sym = key.keysym.sym;
@@ -103,6 +104,12 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
   else
     browser_.ShowImageName(under);
   browser_.Hover(motion.x, motion.y);
+  if (browser_.MessageShown() || browser_.leftList || browser_.rightList) {
+    if (motion.state & SDL_BUTTON(SDL_BUTTON_LEFT))
+      browser_.DragMotion(motion.x, motion.y, false);
+    else if (motion.state & SDL_BUTTON(SDL_BUTTON_RIGHT))
+      browser_.DragMotion(motion.x, motion.y, true);
+  }
   const float dx = motion.xrel, dy = motion.yrel;
   if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {
     browser_.Drag(dx, dy, true);
