@@ -20,6 +20,11 @@ void Browser::BuildFileList(int, bool instant) {
   if (sortKey == SortProximity) {
     CanvasView view = Canvas();
     FindClusters(view);
+    // A picture from which a cluster was flooded is left without a group
+    // when no probe found it again: it joins that cluster, whose id is its
+    // index, so that every picture of the view is listed.
+    for (size_t i = 0; i < images.size(); ++i)
+      if (images[i]->group == -1) images[i]->group = static_cast<int>(i);
   }
   const FileListRows groups = GroupRows(images, sortKey, directories, std::time(nullptr));
   leftList = std::make_unique<ListView>(u"Files", screenWidth, screenHeight, ListLeft);
