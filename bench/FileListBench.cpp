@@ -19,10 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,12 +91,6 @@ std::unique_ptr<ListView> BareFileList(Browser& browser) {
   }
   list->slideIn.target = list->slideIn.current = 1;
   return list;
-}
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_BuildFileList(benchmark::State& state, int sortKey) {
