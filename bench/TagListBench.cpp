@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -112,12 +111,6 @@ std::unique_ptr<ListView> BareTagList(const std::vector<Image*>& images) {
                     popular[n].name + u" (" + WideNumber(popular[n].count) + u")");
   list->slideIn.target = list->slideIn.current = 1;
   return list;
-}
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A main screen showing the view with the tag list open, the library's three

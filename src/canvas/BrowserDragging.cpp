@@ -54,11 +54,6 @@ void Browser::EndDrag() {
   if (chosen != currentImage) OpenImage(chosen);
 }
 
-// A press on the tag list that moves onto a row drags the selected rows
-// (with the names of the first five under the pointer); onto the list's
-// scroll thumb, it scrolls the list. On the canvas a dragged row then marks
-// its drop target as the selection; over the list the marking stays, so that
-// the release can still drop there.
 void Browser::DragMotion(float x, float y, bool rightButton) {
   if (filmStrip) return;
   if (viewMode == ViewCanvas && IsTagRowDrag(canvas.dragMode)) {
@@ -82,6 +77,14 @@ void Browser::DragMotion(float x, float y, bool rightButton) {
       scrollDragStartRow = rightList->firstVisible;
     }
   }
+  // The left list's thumb is found without the list's click behaviour, which
+  // would fold a section again at every motion over its header.
+  if (canvas.dragMode < DragScrollRightList && leftList && leftList->HitTest(x, y, false) == HitThumb) {
+    scrollDragStartY = y;
+    canvas.dragMode = DragScrollLeftList;
+    scrollDragStartRow = leftList->firstVisible;
+  }
   if (canvas.dragMode == DragScrollRightList && rightList)
     rightList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
+  if (canvas.dragMode == DragScrollLeftList && leftList) leftList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
 }

@@ -38,6 +38,12 @@ enum ViewMode {
   ViewViewer = 1,
 };
 
+// What the left-hand list shows while it is open.
+enum LeftListKind {
+  LeftListFiles = 0,
+  LeftListHistory = 1,
+};
+
 enum ClipboardKind {
   ClipboardFilePaths = 0,
   ClipboardTagNames = 1,
@@ -226,6 +232,13 @@ class Browser {
   void LeftButtonDown(float x, float y, bool ctrl, bool alt);
   void RightButtonDown(float x, float y, bool ctrl);
 
+  // canvas/BrowserSideLists.cpp
+  // The key steps of the side lists: the file list's highlighted row moved
+  // by step rows (answers the row, 0 with no list open), and the wheel on the
+  // focused open list.
+  int FileListMoveHover(int step);
+  void WheelFocusedList(int notches);
+
   // canvas/BrowserFilmStrip.cpp
   // The film strip of the viewer: every picture of the view, or the selected
   // ones when several are selected, with the shown one chosen.
@@ -303,6 +316,39 @@ class Browser {
   // Adds to the selection every picture carrying the name.
   void SelectImagesWithTag(const std::u16string& name);
 
+  // views/BrowserFileList.cpp
+  // The file list as the left-hand list, in place of whatever it showed:
+  // instant shows it whole at once, otherwise it slides in with the keyboard.
+  // It regroups the view by the sort key.
+  void BuildFileList(int ignored, bool instant);
+  // The "Directories" section of the file list being built.
+  void FillDirectoryList();
+  // Enter on the list: opens the highlighted file row's picture, then closes
+  // the left-hand list, whichever it is.
+  void CloseFileList();
+  // The view's list of pictures changed: an open file list, whose rows name
+  // pictures by their place, is closed at once and left to RebuildFileList.
+  // An open History list stays.
+  void FileListStale();
+  // Builds a file list that went stale again, at once; while a FileListHold
+  // lives it waits for the next call after the hold ends. The interactive
+  // frame calls it too, for what an error or a progress frame left closed.
+  void RebuildFileList();
+  // Any open left-hand list, the History list too, made the file list anew.
+  void ReplaceLeftList();
+  // While one lives (an operation that removes picture after picture, the
+  // drawing of a frame), removals only close an open file list.
+  class FileListHold {
+   public:
+    explicit FileListHold(Browser& browser) : browser_(browser) { ++browser_.fileListHolds_; }
+    ~FileListHold() { --browser_.fileListHolds_; }
+    FileListHold(const FileListHold&) = delete;
+    FileListHold& operator=(const FileListHold&) = delete;
+
+   private:
+    Browser& browser_;
+  };
+
   // views/BrowserTagList.cpp
   // The view's tag statistics, counted again when empty or asked to.
   const std::vector<TagCount>& CollectViewTags(bool rebuild);
@@ -373,6 +419,9 @@ class Browser {
   std::unique_ptr<TextBox> dragTooltip;
   std::unique_ptr<FilmStrip> filmStrip;
   std::unique_ptr<ListView> leftList;
+  LeftListKind leftListKind = LeftListFiles;
+  // The file list was closed because its rows went stale, and is to be built again.
+  bool fileListPending = false;
   std::unique_ptr<ListView> rightList;
   ViewMode viewMode = ViewCanvas;
   std::vector<Image*> images;
@@ -410,6 +459,7 @@ class Browser {
   // at once instead of sliding it in.
   void ShowTagList(const std::u16string& title, TagListKind kind, const TagListRows& rows, bool instant);
 
+  int fileListHolds_ = 0;
   bool windowOpen_ = false;
   bool texturesMade_ = false;
   bool constructed_ = false;

@@ -273,8 +273,15 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
 
   DrawBackground();
   if (snowing) DrawSnow(screenWidth, screenHeight);
-  if (viewMode == ViewCanvas || g_settings.GetInt(ShowBrowserWhenViewing) != 0) DrawCanvas(*this, frame);
-  if (viewMode == ViewViewer) DrawViewer(*this, frame);
+  {
+    // A picture that fails while it is drawn leaves the view; the file list
+    // it was listed in is built again once, and never in a frame drawn from
+    // inside a running statement, where nothing may query the library.
+    const FileListHold hold(*this);
+    if (viewMode == ViewCanvas || g_settings.GetInt(ShowBrowserWhenViewing) != 0) DrawCanvas(*this, frame);
+    if (viewMode == ViewViewer) DrawViewer(*this, frame);
+  }
+  if (interactive) RebuildFileList();
   DrawStatusLine(*this);
   DrawFurniture(*this, frame);
   DrawMessage();

@@ -66,6 +66,7 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   context.messageShown = browser_.MessageShown();
   context.leftListOpen = browser_.leftList != nullptr;
   context.rightListOpen = browser_.rightList != nullptr;
+  context.fileListFocused = context.leftListOpen && browser_.leftListKind == LeftListFiles && browser_.listFocus == 1;
   context.selectedCompletion = browser_.inputField.SelectedCompletion();
   context.title = browser_.titleText.GetText();
   const SDLKey sym = key.keysym.sym;

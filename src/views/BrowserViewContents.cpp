@@ -59,7 +59,10 @@ void Browser::RemoveImage(int index) {
   DropImage(index);
 }
 
+// An open file list is closed before the picture goes, so that no row ever
+// names it, and built again once the indexes are right.
 void Browser::DropImage(int index) {
+  FileListStale();
   Image* picture = images[index];
   // The shown picture's viewing ends as it goes: leaving the viewer below no
   // longer knows which picture it showed. A session that cannot be written
@@ -90,16 +93,21 @@ void Browser::DropImage(int index) {
   previousImage = IndexAfterRemoval(previousImage, index);
   nextImage = IndexAfterRemoval(nextImage, index);
   canvas.hoverImage = IndexAfterRemoval(canvas.hoverImage, index);
+  RebuildFileList();
 }
 
 // Pictures of a folder view are never taken out this way: the Delete key
 // takes pictures out of a search or user view without touching the files.
 int Browser::RemoveSelectedImages() {
-  for (size_t i = 0; i < images.size();) {
-    if (images[i]->selected && images[i]->inView)
-      RemoveImage(static_cast<int>(i));
-    else
-      ++i;
+  {
+    const FileListHold hold(*this);
+    for (size_t i = 0; i < images.size();) {
+      if (images[i]->selected && images[i]->inView)
+        RemoveImage(static_cast<int>(i));
+      else
+        ++i;
+    }
   }
+  RebuildFileList();
   return static_cast<int>(images.size());
 }

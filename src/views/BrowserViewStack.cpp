@@ -51,6 +51,7 @@ void TakeForward(Browser& browser) {
 
 void Browser::PushHistory(bool clearForward) {
   SaveLayout(images, namedView);
+  FileListStale();
   backStack.push_back(SnapshotOf(*this));
   images.clear();
   ForgetHover(*this);
@@ -84,12 +85,14 @@ void Browser::GoBack() {
   canvas.layoutChanged = view.layoutChanged;
   backStack.pop_back();
   nextImage = currentImage = previousImage = -1;
+  ReplaceLeftList();
   canvas.redrawFlags |= RedrawFrame;
 }
 
 void Browser::GoForward() {
   if (viewMode == ViewViewer) return;
   if (!forwardStack.empty()) TakeForward(*this);
+  RebuildFileList();
   canvas.redrawFlags |= RedrawFrame;
 }
 
@@ -124,6 +127,7 @@ void Browser::NewView() {
   namedView = true;
   canvas.layoutChanged = false;
   TheDB.AddHistory(2, TheDB.GetPathId(titleText.GetText(), true, true));
+  RebuildFileList();
 }
 
 // Nothing is written now: the next save of the layout files every picture
