@@ -4,7 +4,9 @@
 
 #include "FileListFixture.h"
 
+#include "canvas/CanvasView.h"
 #include "canvas/DragMode.h"
+#include "canvas/Selection.h"
 #include "canvas/SortKeys.h"
 #include "shell/EventLoop.h"
 #include "support/QueuedEvents.h"
@@ -184,4 +186,18 @@ TEST_F(FileListTest, TheWheelAndTheThumbScrollAndTheEdgeStripCloses) {
   OpenAtTheEdge();
   EXPECT_FALSE(browser_->leftList);
   EXPECT_EQ(browser_->listFocus, 0);
+}
+
+// Over the open list's panel no picture is under the pointer, although one
+// lies beneath it: the status line does not name it and a press there is the
+// list's.
+TEST_F(FileListTest, NoPictureIsUnderTheOpenListsPanel) {
+  Add(-W / 2 + kRowX, 0, "under.jpg");
+  Add(0, 0, "beside.jpg");
+  browser_->BuildFileList(0, true);
+  ASSERT_TRUE(browser_->leftList);
+  EXPECT_EQ(ImageAt(browser_->Canvas(), kRowX, H / 2), -1);
+  EXPECT_EQ(ImageAt(browser_->Canvas(), W / 2, H / 2), 1);
+  browser_->leftList.reset();
+  EXPECT_EQ(ImageAt(browser_->Canvas(), kRowX, H / 2), 0);
 }
