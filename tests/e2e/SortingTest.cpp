@@ -50,15 +50,7 @@ class SortingTest : public ::testing::Test {
   // and the pictures had time to show, keeps a screenshot, and ends the
   // program with Escape.
   void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png) {
-    // In the sanitizer build the leak check at exit can crash while it reads
-    // the dynamic thread-local storage of the GL driver's threads, which a
-    // view of several pictures keeps busy (a fault of the sanitizer runtime
-    // with this C library). Thread-local storage is left out of the check,
-    // and so is the loader's table that only it refers to.
-    const std::string leakOptions =
-        "use_tls=0:suppressions=" + root_.Write("leaks.supp", "leak:add_to_global_resize\n");
-    ChildProcess program({LUMISTO_PROGRAM, Pictures()},
-                         {{"DISPLAY", desktop.Display().c_str()}, {"LSAN_OPTIONS", leakOptions.c_str()}});
+    ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
     const std::string window = desktop.WaitForWindow("Lumisto", 30);
     ASSERT_FALSE(window.empty()) << program.Errors();
     desktop.Xdotool({"windowfocus", "--sync", window});
