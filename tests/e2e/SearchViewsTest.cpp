@@ -48,30 +48,23 @@ TEST(SearchViewsTest, SearchesAndStoredViewsFromTheKeyboardAndTheHistoryList) {
   ProgramOnPictures program({"dog.jpg", "cat.jpg", "bird.jpg"}, "");
   ASSERT_TRUE(program.Shown()) << program.Errors();
 
-  // Each visit a second apart, so that the History list orders them.
-  program.Keys({"ctrl+f"});
-  program.Type("dog");
-  program.Keys({"Return"});
-  sleep(1);
-  program.Capture("fast-search.png");
-
-  program.Keys({"ctrl+shift+f"});
-  program.Type("cat");
-  program.Keys({"Return"});
-  sleep(1);
-  program.Capture("deep-search.png");
-
+  // A field opened, the text typed and entered; each visit a second after
+  // the one before, so that the History list orders them.
+  auto enter = [&](const std::string& field, const std::string& text, const std::string& png) {
+    program.Keys({field});
+    program.Type(text);
+    program.Keys({"Return"});
+    sleep(1);
+    program.Capture(png);
+  };
+  enter("ctrl+f", "dog", "fast-search.png");
+  enter("ctrl+shift+f", "cat", "deep-search.png");
+  // The rename field starts with the view's title.
   program.Keys({"ctrl+r"});
   program.Xdotool({"key", "--repeat", "12", "--delay", "30", "BackSpace"});
   program.Type("Cats");
   program.Keys({"Return", "alt+Left"});
-  sleep(1);
-
-  program.Keys({"ctrl+g"});
-  program.Type("cats");
-  program.Keys({"Return"});
-  sleep(1);
-  program.Capture("user-view.png");
+  enter("ctrl+g", "cats", "user-view.png");
 
   program.Keys({"ctrl+h"});
   usleep(1000000);
