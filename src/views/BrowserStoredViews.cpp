@@ -58,11 +58,13 @@ void Browser::OpenView(int id, bool asUserView) {
       LeaveViewer();
       PushHistory(true);
       LoadUserView(*this, files, name, asUserView || user);
-      ReplaceLeftList();
     }
     titleText.SetText(name, false);
     namedView = user;
     canvas.layoutChanged = false;
+    // Once titled: a file list built under the old title would offer that
+    // folder's sub-folders.
+    if (route.kind == StoredPathRoute::UserView) ReplaceLeftList();
   }
   LeaveViewer();
   UpdateTagMarkers();

@@ -195,15 +195,21 @@ TEST_F(StoredViewsTest, TheHistoryListNamesThePlacesVisitedLastFirst) {
 }
 
 // The History list replaces the file list; a search, a user view and a
-// folder opened from it replace it with the file list of the new view.
+// folder opened from it replace it with the file list of the new view, which
+// offers sub-folders only for a folder.
 TEST_F(StoredViewsTest, TheHistoryListAndTheFileListReplaceEachOther) {
   const int dogs = DogsView();
-  const std::function<void(Browser&)> opens[] = {
-      [](Browser& b) { b.Search({u"cat"}, false, false); },
-      [dogs](Browser& b) { b.OpenView(dogs, false); },
-      [this](Browser& b) { b.OpenView(FolderPath(Folder()), false); },
+  std::filesystem::create_directory(folder_.File("sub"));
+  const struct {
+    std::function<void(Browser&)> open;
+    bool folder;
+  } opens[] = {
+      {[](Browser& b) { b.Search({u"cat"}, false, false); }, false},
+      {[dogs](Browser& b) { b.OpenView(dogs, false); }, false},
+      {[this](Browser& b) { b.OpenView(FolderPath(Folder()), false); }, true},
   };
-  for (const auto& open : opens) {
+  for (const auto& [open, folder] : opens) {
+    browser_->LoadDirectory(Folder() + u"/", false);
     browser_->BuildFileList(0, true);
     browser_->OpenHistoryList();
     ASSERT_TRUE(browser_->leftList);
@@ -213,6 +219,7 @@ TEST_F(StoredViewsTest, TheHistoryListAndTheFileListReplaceEachOther) {
     EXPECT_EQ(browser_->leftListKind, LeftListFiles);
     Dump expected = SortedNames();
     Dump rows = LeftRows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "sub"), folder ? 1 : 0) << Title();
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [](const std::string& row) { return row.find(".jpg") == std::string::npos; }),
                rows.end());
