@@ -100,6 +100,7 @@ TEST_F(SearchTest, WhatASearchFindsBecomesAViewStoredUnderItsLabel) {
   EXPECT_FALSE(TransactionOpen());
 }
 
+// Nothing found, or a query that failed: only the status line changes.
 TEST_F(SearchTest, ASearchThatFindsNothingChangesOnlyTheStatusLine) {
   ASSERT_TRUE(browser_->Search({u"dog"}, false, false));
   browser_->GoBack();
@@ -119,6 +120,23 @@ TEST_F(SearchTest, ASearchThatFindsNothingChangesOnlyTheStatusLine) {
     EXPECT_EQ(browser_->forwardStack.size(), 1u);
   }
   EXPECT_EQ(TheDB.QueryInt("select count(*) from path where name like '%%zzz%%'"), 0);
+
+  // A query that fails shows its box and finds nothing.
+  sqlite3_set_authorizer(
+      TheDB.Connection(),
+      [](void*, int action, const char* table, const char*, const char*, const char*) {
+        return action == SQLITE_READ && table && std::string(table) == "link_file_path" ? SQLITE_DENY : SQLITE_OK;
+      },
+      nullptr);
+  EXPECT_FALSE(browser_->Search({u"dog"}, false, true));
+  sqlite3_set_authorizer(TheDB.Connection(), nullptr, nullptr);
+  EXPECT_NE(Boxes().find("is prohibited"), std::string::npos);
+  EXPECT_EQ(Status(), "No files found.");
+  EXPECT_EQ(browser_->images, folderView);
+  EXPECT_EQ(browser_->backStack.size(), back);
+  EXPECT_EQ(StoredPath("deep: dog"), 0);
+  EXPECT_FALSE(TransactionOpen());
+  EXPECT_EQ(Caption(), "Lumisto");
   EXPECT_EQ(HistoryRows(HistorySearch), 1);
 }
 
