@@ -67,11 +67,14 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   return visits;
 }
 
+bool XdotoolMissing() {
+  return access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0;
+}
+
 }  // namespace
 
 TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (XdotoolMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   TestFolder pictures;
   WriteJpeg(pictures.File("a.jpg"), JpegFixture(40, 30, 3));
   WriteJpeg(pictures.File("b.jpg"), JpegFixture(41, 30, 3));
@@ -99,8 +102,7 @@ TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
 // "-find" searches its words deeply, "-deepfind" among tags only; without
 // words, or when nothing is found, nothing is stored.
 TEST(FirstViewTest, ASearchOnTheCommandLineOpensWhatItFinds) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (XdotoolMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   TestFolder pictures;
   WriteJpeg(pictures.File("dog.jpg"), JpegFixture(40, 30, 3));
   WriteJpeg(pictures.File("cat.jpg"), JpegFixture(41, 30, 3));
