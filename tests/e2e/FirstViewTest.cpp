@@ -9,15 +9,14 @@
 #include <functional>
 #include <memory>
 
-#include "support/Desktop.h"
+#include "FreshStart.h"
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
+#include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
 #include "util/FileQueries.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -35,15 +34,14 @@ struct Visits {
 // it visited. prepare, when given, fills the library before the program starts.
 Visits RunOn(const std::vector<std::string>& arguments, const std::string& caption,
              const std::function<void(DBInterface&)>& prepare = nullptr) {
-  FreshXdgFolders folders;
+  FreshUserFolders folders;
   if (prepare) {
     std::filesystem::create_directories(folders.DataHome() + "/Lumisto");
     DBInterface library;
-    library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+    library.OpenFile(Utf8ToUtf16(folders.LibraryPath()));
     prepare(library);
   }
   TestFolder work;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
   Desktop desktop(640, 480);
   Visits visits;
   if (!desktop.Ready()) return visits;
@@ -58,7 +56,7 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   visits.exitCode = program.Wait(30);
   visits.boxes = ReadFileBytes(log);
   DBInterface library;
-  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  library.OpenFile(Utf8ToUtf16(folders.LibraryPath()));
   for (auto [type, names] : {std::make_pair(HistoryFolder, &visits.folders), std::make_pair(HistorySearch, &visits.searches)}) {
     DBTable rows = library.QueryTable("select link from history where type=%d order by id", type);
     for (int i = 0; i < rows.Rows(); ++i) names->push_back(Utf16ToUtf8(library.GetPathName(rows.Int(i, 0))));
@@ -67,14 +65,10 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   return visits;
 }
 
-bool XdotoolMissing() {
-  return access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0;
-}
-
 }  // namespace
 
 TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
-  if (XdotoolMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   TestFolder pictures;
   WriteJpeg(pictures.File("a.jpg"), JpegFixture(40, 30, 3));
   WriteJpeg(pictures.File("b.jpg"), JpegFixture(41, 30, 3));
@@ -102,7 +96,7 @@ TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
 // "-find" searches its words deeply, "-deepfind" among tags only; without
 // words, or when nothing is found, nothing is stored.
 TEST(FirstViewTest, ASearchOnTheCommandLineOpensWhatItFinds) {
-  if (XdotoolMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   TestFolder pictures;
   WriteJpeg(pictures.File("dog.jpg"), JpegFixture(40, 30, 3));
   WriteJpeg(pictures.File("cat.jpg"), JpegFixture(41, 30, 3));

@@ -31,25 +31,25 @@ TEST(QueryLabelTest, LabelsNameHowTheSearchRanAndSplitBackIntoItsTerms) {
     std::u16string label;
     Terms back;  // empty: the terms themselves
   } cases[] = {
-      {Fast, {u"dog", u"-cat", u"@new york"}, u"fast: dog -cat \"new york\""},
-      {Deep, {u"dog", u"-cat", u"@new york"}, u"deep: dog -cat \"new york\""},
-      {TagsOnly, {u"dog", u"-cat", u"@new york"}, u"tags: dog -cat \"new york\""},
-      {TagsOnlyFast, {u"dog"}, u"tags: dog"},
-      {Fast, {u"-@a b"}, u"fast: -\"a b\""},
-      {Deep, {u"path:@/my pictures", u"-tag:@big dog"}, u"deep: path:\"/my pictures\" -tag:\"big dog\""},
-      {Fast, {u"tag:@big dog"}, u"fast: tag:\"big dog\""},
+      {Fast, {u"dog", u"-cat", u"@new york"}, u"fast: dog -cat \"new york\"", {}},
+      {Deep, {u"dog", u"-cat", u"@new york"}, u"deep: dog -cat \"new york\"", {}},
+      {TagsOnly, {u"dog", u"-cat", u"@new york"}, u"tags: dog -cat \"new york\"", {}},
+      {TagsOnlyFast, {u"dog"}, u"tags: dog", {}},
+      {Fast, {u"-@a b"}, u"fast: -\"a b\"", {}},
+      {Deep, {u"path:@/my pictures", u"-tag:@big dog"}, u"deep: path:\"/my pictures\" -tag:\"big dog\"", {}},
+      {Fast, {u"tag:@big dog"}, u"fast: tag:\"big dog\"", {}},
       // A term with a blank but no mark, as the command line gives it.
       {Deep, {u"big red"}, u"deep: \"big red\"", {u"@big red"}},
       {Fast, {u"~@blue sky"}, u"fast: \"~@blue sky\"", {u"@~@blue sky"}},
-      {Index, {u"~@blue sky"}, u"tags: ~\"blue sky\""},
-      {IndexWithWords, {u"~@blue sky", u"cat"}, u"fast: ~\"blue sky\" cat"},
+      {Index, {u"~@blue sky"}, u"tags: ~\"blue sky\"", {}},
+      {IndexWithWords, {u"~@blue sky", u"cat"}, u"fast: ~\"blue sky\" cat", {}},
       // Short forms are written as they stand.
-      {Fast, {u"@", u"path:@", u"tag:@", u"-"}, u"fast: @ path:@ tag:@ -"},
-      {Index, {u"@", u"~@", u"-x"}, u"tags: @ ~@ -x"},
+      {Fast, {u"@", u"path:@", u"tag:@", u"-"}, u"fast: @ path:@ tag:@ -", {}},
+      {Index, {u"@", u"~@", u"-x"}, u"tags: @ ~@ -x", {}},
       // A blank term is searched as an empty one, which the label cannot keep.
       {Fast, {u"dog", u""}, u"fast: dog ", {u"dog"}},
       // The double-clicked row of the tag list.
-      {Index, {u"@sunset"}, u"tags: \"sunset\""},
+      {Index, {u"@sunset"}, u"tags: \"sunset\"", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.label));
