@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/DBFile.h"
+#include "images/LoadingBand.h"
 #include "metadata/ColorStats.h"
 
 class Loader;
@@ -21,7 +22,6 @@ struct CanvasPoint {
   float y = 0;
 };
 
-constexpr int kMaxStrips = 256;
 constexpr int kImageFlagCount = 5;
 enum ImageFlag {
   DistinctFlag = 0,
@@ -130,16 +130,8 @@ class Image : public DBFile {
   void BuildDecorations();
 
   bool isFolder = false;
-  // The band being decoded: one pixel buffer per strip, with its width and
-  // whether rows arrived since its last tile.
-  std::unique_ptr<uint8_t[]> stripBuffers[kMaxStrips];
-  int stripWidths[kMaxStrips] = {};
-  int bandHeight = 0;
-  // The strip buffers are made without clearing; rows 0 to this - 1 of each
-  // have been written or cleared since.
-  int stripRowsSet = 0;
-  std::unique_ptr<uint8_t[]> rowBuffer;
-  bool stripDirty[kMaxStrips] = {};
+  // The band being decoded, while the picture loads; null otherwise.
+  std::unique_ptr<LoadingBand> band;
   LoadState loadState = LoadState::ReadingRows;
   bool fromCache = false;
   std::unique_ptr<ThumbCacheItem> cacheWriter;

@@ -208,34 +208,28 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
 // the next strip. Bands are one power-of-two texture high.
 void Image::LayOutStrips() {
   const int width = loader->GetWidth();
-  bandHeight = NextPow2Clamped(loader->GetHeight());
-  rowBuffer = std::make_unique<uint8_t[]>(static_cast<size_t>(width) * static_cast<size_t>(loader->GetComponents()));
-  stripCount = 0;
+  band = std::make_unique<LoadingBand>();
+  band->bandHeight = NextPow2Clamped(loader->GetHeight());
+  band->rowBuffer = std::make_unique<uint8_t[]>(static_cast<size_t>(width) * static_cast<size_t>(loader->GetComponents()));
   int x = 0;
-  for (int i = 0; i < kMaxStrips; ++i) {
-    stripDirty[i] = false;
-    stripWidths[i] = 0;
-    stripBuffers[i].reset();
-    if (width <= x) continue;
+  for (int i = 0; i < kMaxStrips && x < width; ++i) {
     const int rest = width - x;
     int w = NextPow2Clamped(rest);
     if (2 * w > 3 * rest && w > 128) w /= 2;
-    stripWidths[i] = w;
+    band->stripWidths[i] = w;
     x += w;
     // Not cleared: a header may claim a size the file never fills, and clearing
     // what the rows overwrite would cost this one call the whole band.
-    stripBuffers[i].reset(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(bandHeight) * 4]);
-    ++stripCount;
+    band->stripBuffers[i].reset(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(band->bandHeight) * 4]);
+    ++band->stripCount;
   }
-  stripRowsSet = 0;
 }
 
 // Tiles made before the failure stay.
 void Image::AbandonLoad() {
   loader.reset();
   cacheWriter.reset();
-  for (std::unique_ptr<uint8_t[]>& strip : stripBuffers) strip.reset();
-  rowBuffer.reset();
+  band.reset();
   loadedWidth = loadedHeight = 0;
   loading = false;
   invalid = true;

@@ -74,10 +74,10 @@ TEST_F(ImageLoadingTest, ABigPictureFirstInASmallBoxThenInALargeOne) {
   EXPECT_EQ(image->level, 8);
   EXPECT_EQ(image->loadedWidth, 500);
   EXPECT_EQ(image->loadedHeight, 375);
-  EXPECT_EQ(image->bandHeight, 256);
-  ASSERT_EQ(image->stripCount, 2);
-  EXPECT_EQ(image->stripWidths[0], 256);
-  EXPECT_EQ(image->stripWidths[1], 256);
+  EXPECT_EQ(image->band->bandHeight, 256);
+  ASSERT_EQ(image->band->stripCount, 2);
+  EXPECT_EQ(image->band->stripWidths[0], 256);
+  EXPECT_EQ(image->band->stripWidths[1], 256);
   LoadAll(*image);
   EXPECT_EQ(ImageTiles(*image), (std::vector<Rect>{{0, 0, 256, 256, 256, 256, 8},
                                                    {256, 0, 244, 256, 256, 256, 8},
@@ -88,8 +88,8 @@ TEST_F(ImageLoadingTest, ABigPictureFirstInASmallBoxThenInALargeOne) {
   EXPECT_EQ(image->level, 2);
   EXPECT_EQ(image->loadedWidth, 2000);
   EXPECT_EQ(image->loadedHeight, 1500);
-  EXPECT_EQ(image->bandHeight, 256);
-  EXPECT_EQ(image->stripCount, 8);
+  EXPECT_EQ(image->band->bandHeight, 256);
+  EXPECT_EQ(image->band->stripCount, 8);
   // The coarse tiles, four times larger in the new level's pixels.
   EXPECT_EQ(ImageTiles(*image), (std::vector<Rect>{{0, 0, 1024, 1024, 1024, 1024, 8},
                                                    {1024, 0, 976, 1024, 1024, 1024, 8},
@@ -331,7 +331,7 @@ TEST_F(ImageLoadingTest, ADecoderFailureInAStepEndsTheLoad) {
   EXPECT_EQ(message, "JPEGLoader fails (error_exit)");
   EXPECT_FALSE(image->loading);
   EXPECT_EQ(image->loader, nullptr);
-  EXPECT_EQ(image->rowBuffer, nullptr);
+  EXPECT_EQ(image->band, nullptr);
   EXPECT_TRUE(image->invalid);
   EXPECT_TRUE(image->colorStored);
   EXPECT_EQ(db.QueryInt("select width from file where rowid=%d", image->GetId()), 200);
