@@ -108,6 +108,10 @@ class Image : public DBFile {
   // turns. A failing load passes its CWarningExp on.
   bool Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
             bool highlight, float iconScale);
+  // The loading half of Draw alone, without drawing or turning: between
+  // frames it takes the rows workers have decoded and starts the next loads.
+  // True when a load started or progressed.
+  bool Load(float boxWidth, float boxHeight, bool mayLoad);
   // Whether the canvas point lies on the picture around its drawPosition;
   // the rotation is ignored.
   bool HitTest(float x, float y) const;

@@ -133,8 +133,11 @@ int Image::MakeBandTiles(int row) {
           static_cast<float>(rows), NextPow2Clamped(w), NextPow2Clamped(rows), b.stripBuffers[j].get(),
           loader->IsThumbnail(), mipmap));
       // Each band shows at once: the next frame draws it.
-      glFinish();
-      RequestRedraw(RedrawFrame);
+      // A worker's progress brings the frames of a picture it decodes.
+      if (!loader->OnWorker()) {
+        glFinish();
+        RequestRedraw(RedrawFrame);
+      }
     }
     x += b.stripWidths[j];
   }

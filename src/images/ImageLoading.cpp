@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "database/DBInterface.h"
+#include "images/BackgroundLoader.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "images/NextPow2.h"
@@ -152,10 +153,15 @@ void Image::OpenCacheEntry(int scale) {
     fromCache = false;
     loader = CreateLoader(sourcePath, scale, true);
   }
+  // A size stored since the picture was made (by another picture of the same
+  // content, or by this one's own earlier load) comes with its colour: the
+  // record is in the library, and the entry's rows must not sample or store
+  // it again (they would store an empty signature over it).
   if (TheDB.LoadSize(*this, originalWidth, originalHeight)) {
     knownWidth = originalWidth;
     knownHeight = originalHeight;
     color = TheDB.GetColor(GetId());
+    colorStored = true;
   } else {
     colorStored = false;
   }
@@ -192,6 +198,11 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   const int longer = loadedWidth > loadedHeight ? loader->GetOriginalWidth() : loader->GetOriginalHeight();
   loadScale = static_cast<float>(loader->GetScale()) / static_cast<float>(longer);
   LayOutStrips();
+  // A thumbnail decoded from its file is decoded, and its entry written, on a
+  // worker; the steps take its rows as they come.
+  if (thumbnail && !whole && DecodeWorkerCount() > 0 && FitsDecodeJob(*loader))
+    loader = std::make_unique<BackgroundLoader>(std::move(loader), std::move(cacheWriter), band->bandHeight,
+                                                g_runtime.Responsivity);
   if (!decorationsBuilt) BuildDecorations();
   loading = true;
   loadState = LoadState::ReadingRows;

@@ -199,6 +199,31 @@ TEST_F(ImageLoadingTest, ASecondThumbnailLoadReadsTheEntryWhole) {
   EXPECT_EQ(CacheFolder(), std::vector<std::string>{Utf16ToUtf8(ThumbCacheEntryName(second->GetId()))});
 }
 
+// A picture made before its copy stored the size and colour of their content
+// loads from the copy's entry and leaves that colour as it is: the entry's
+// rows sample nothing, and no empty signature is stored over it.
+TEST_F(ImageLoadingTest, AnEntryLoadKeepsTheColourItsCopyStored) {
+  const std::u16string path = Picture("a.jpg", JpegFixture(1001, 751, 3));
+  const std::string copy = folder.Write("copy.jpg", ReadFileBytes(Utf16ToUtf8(path)));
+  std::unique_ptr<Image> first = Show(path);
+  std::unique_ptr<Image> second = Show(Utf8ToUtf16(copy));
+  ASSERT_EQ(first->GetId(), second->GetId());
+  ASSERT_FALSE(second->colorStored);
+  first->LoadImageData(100, 100, true);
+  LoadAll(*first);
+  auto storedColour = [&] {
+    return std::string(db.QueryTable("select color from file where rowid=%d", first->GetId()).Cell(0, 0));
+  };
+  const std::string colour = storedColour();
+  ASSERT_NE(colour.rfind("AAAAAAAAAAA", 0), 0u) << colour;
+
+  second->LoadImageData(100, 100, true);
+  EXPECT_TRUE(second->fromCache);
+  EXPECT_TRUE(second->colorStored);
+  EXPECT_EQ(storedColour(), colour);
+  EXPECT_STREQ(second->color.signature, first->color.signature);
+}
+
 // A damaged entry met by the size probe is deleted, the picture is probed
 // and decoded from its file, and a sound entry is written in its place.
 TEST_F(ImageLoadingTest, ABadEntryFoundByTheProbeIsReplaced) {
