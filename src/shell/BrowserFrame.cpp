@@ -326,12 +326,15 @@ bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed) {
 
 // Pictures decoding on worker threads ask for no frame while they wait for
 // their rows. When nothing else asks for the next frame, it waits until
-// Responsivity after this one began: meanwhile every delivery of the workers
-// is taken at once and their next pictures handed to them, so that no worker
-// waits for a frame; the frame then shows what came.
+// Responsivity after this one began, and at least as long as this one took,
+// so that drawing (and the GL driver's threads) never takes more than half of
+// the time from the workers, however busy the machine: meanwhile every
+// delivery of the workers is taken at once and their next pictures handed to
+// them, so that no worker waits for a frame; the frame then shows what came.
 void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
   if (!frame.interactive || (browser.canvas.redrawFlags & RedrawFrame)) return;
-  const Uint32 budget = static_cast<Uint32>(g_runtime.Responsivity);
+  const Uint32 drawing = SDL_GetTicks() - frame.start;
+  const Uint32 budget = std::max(static_cast<Uint32>(g_runtime.Responsivity), 2 * drawing);
   bool shown = false;
   for (;;) {
     const Uint32 elapsed = SDL_GetTicks() - frame.start;
