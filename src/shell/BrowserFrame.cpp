@@ -55,18 +55,19 @@ bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
 // good. Handing the drawing over every few pictures lets it rasterize while
 // the next ones are given, and waiting for it now and then bounds what it
 // holds. Elsewhere the two calls cost next to nothing.
-constexpr int kPicturesPerFlush = 8;
-constexpr int kPicturesPerFinish = 32;
+constexpr int kPicturesPerFlush = 4;
+constexpr int kPicturesPerFinish = 16;
 
 bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed);
 
-// At each handover the workers' deliveries since are taken too, as between
-// frames (FollowDecodeWorkers): a frame of many pictures takes long, and a
-// worker whose picture is done would otherwise wait for its end. Pictures
-// that fail meanwhile are collected, for the frame to take out after its walk.
-void PassDrawingOn(Browser& browser, int drawn, std::vector<Image*>& failed) {
+// At each handover of an interactive frame the workers' deliveries since are
+// taken too, as between frames (FollowDecodeWorkers): a frame of many
+// pictures takes long, and a worker whose picture is done would otherwise
+// wait for its end. Pictures that fail meanwhile are collected, for the frame
+// to take out after its walk.
+void PassDrawingOn(Browser& browser, const Frame& frame, int drawn, std::vector<Image*>& failed) {
   if (drawn % kPicturesPerFlush != 0) return;
-  if (TakeBackgroundProgress(0)) LoadShownPictures(browser, &failed);
+  if (frame.interactive && TakeBackgroundProgress(0)) LoadShownPictures(browser, &failed);
   if (drawn % kPicturesPerFinish == 0)
     glFinish();
   else
@@ -112,7 +113,7 @@ void DrawCanvas(Browser& browser, Frame& frame) {
     } catch (...) {
       browser.DropImage(i);
     }
-    if (frame.interactive) PassDrawingOn(browser, ++drawn, failed);
+    PassDrawingOn(browser, frame, ++drawn, failed);
   });
   for (Image* picture : failed) {
     const auto found = std::find(browser.images.begin(), browser.images.end(), picture);
