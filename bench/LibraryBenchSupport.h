@@ -2,8 +2,10 @@
 // Shared by the benchmarks: the size chosen by LUMISTO_BENCH_SIZE and a
 // temporary folder for generated data.
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,13 @@
 inline int BenchSize(int full, int smoke) {
   const char* size = std::getenv("LUMISTO_BENCH_SIZE");
   return size && std::strcmp(size, "full") == 0 ? full : smoke;
+}
+
+// Wall-clock seconds the work takes.
+inline double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 struct sqlite3;

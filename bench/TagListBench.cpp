@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -114,12 +113,6 @@ std::unique_ptr<ListView> BareTagList(const std::vector<Image*>& images) {
   return list;
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // A main screen showing the view with the tag list open, the library's three
 // lists filled (and so read once, as in a run).
 struct TagListScreen {
@@ -179,7 +172,7 @@ void BM_CanvasClickWithTagList(benchmark::State& state) {
   for (auto _ : state) {
     const float x = kWindowWidth / 2 - 200.0f * (turn++ % 2);
     const double seconds = Seconds([&] {
-      browser.LeftButtonDown(x, kWindowHeight / 2, false);
+      browser.LeftButtonDown(x, kWindowHeight / 2, false, false);
       browser.EndDrag();
     });
     state.SetIterationTime(seconds);

@@ -29,11 +29,7 @@ void Browser::FitViewerZoom(bool jump) {
 // message shown, it never reaches the canvas even when no list took it.
 void Browser::ScrollStep(int step, bool fromKeys) {
   if (listFocus != 0 && (leftList || rightList || MessageShown())) {
-    if (listFocus == 1 && leftList)
-      leftList->Wheel(step);
-    else if (listFocus == 2 && rightList)
-      rightList->Wheel(step);
-    canvas.redrawFlags |= RedrawFrame;
+    WheelFocusedList(step);
     return;
   }
   if (fromKeys)

@@ -2,6 +2,7 @@
 #include "images/Image.h"
 #include "shell/Browser.h"
 #include "util/PseudoRandom.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -18,5 +19,8 @@ CanvasView Browser::Canvas() {
   view.lockPositions = lockPositions;
   view.hitTest = PictureHit;
   view.random = Random;
+  view.overSideList = [this](float x, float y) {
+    return (leftList && leftList->IsOverPanel(x, y)) || (rightList && rightList->IsOverPanel(x, y));
+  };
   return view;
 }

@@ -5,6 +5,8 @@
 #include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "widgets/FilmStrip.h"
+#include "widgets/Fonts.h"
+#include "widgets/ListView.h"
 
 bool Browser::Drag(float dx, float dy, bool pan) {
   CanvasView view = Canvas();
@@ -50,4 +52,39 @@ void Browser::EndDrag() {
   if (g_runtime.KeepAccurateLogs != 0 && currentImage >= 0 && currentImage < static_cast<int>(images.size()))
     TheDB.ShiftSessionStart(images[currentImage]->GetId(), static_cast<int>(SDL_GetTicks() - filmStripOpenTime));
   if (chosen != currentImage) OpenImage(chosen);
+}
+
+void Browser::DragMotion(float x, float y, bool rightButton) {
+  if (filmStrip) return;
+  if (viewMode == ViewCanvas && IsTagRowDrag(canvas.dragMode)) {
+    if (rightList && rightList->IsOverPanel(x, y)) return;
+    CanvasView view = Canvas();
+    MarkDropTarget(view, x, y, IsRightTagRowDrag(canvas.dragMode));
+    return;
+  }
+  if (canvas.dragMode < DragScrollRightList && rightList) {
+    // As a click: the list folds a section or pages beside the thumb here too.
+    const int hit = rightList->HitTest(x, y, true);
+    if (hit >= 0) {
+      canvas.dragMode = hit + (rightButton ? DragTagRowRight : DragTagRow);
+      std::u16string names;
+      const std::vector<std::u16string> selected = rightList->GetSelectedTexts();
+      for (size_t i = 0; i < selected.size() && i < 5; ++i) names += selected[i] + u"\n";
+      dragTooltip = std::make_unique<TextBox>(names, g_fonts.ListFont, 0);
+    } else if (hit == HitThumb) {
+      scrollDragStartY = y;
+      canvas.dragMode = DragScrollRightList;
+      scrollDragStartRow = rightList->firstVisible;
+    }
+  }
+  // The left list's thumb is found without the list's click behaviour, which
+  // would fold a section again at every motion over its header.
+  if (canvas.dragMode < DragScrollRightList && leftList && leftList->HitTest(x, y, false) == HitThumb) {
+    scrollDragStartY = y;
+    canvas.dragMode = DragScrollLeftList;
+    scrollDragStartRow = leftList->firstVisible;
+  }
+  if (canvas.dragMode == DragScrollRightList && rightList)
+    rightList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
+  if (canvas.dragMode == DragScrollLeftList && leftList) leftList->ScrollTo(y - scrollDragStartY, scrollDragStartRow);
 }

@@ -32,8 +32,8 @@ void Browser::SortImages(int key) {
   const std::u16string text = SortStatusText(key, level);
   if (!text.empty()) SetStatus(text, false);
   sortKey = key;
-  // An open left list, once the file list exists, is built anew here as the
-  // file list, so that its group headers follow the new key.
+  // Its group headers follow the new key.
+  ReplaceLeftList();
   canvas.redrawFlags |= RedrawRelaxLayout | RedrawRestartBlink | RedrawFrame;
 }
 

@@ -27,6 +27,9 @@ struct CanvasView {
   int listFocus = 0;  // 0 none, 1 left list, 2 tag list
   bool lockPositions = false;
   PictureHitTest hitTest = nullptr;
+  // Whether a screen point lies over an open side list's panel: no picture
+  // is under the pointer there. Unset where no list can be open.
+  std::function<bool(float x, float y)> overSideList;
   // 0 to 32767; the process's generator in the program.
   std::function<int()> random;
 };

@@ -43,6 +43,7 @@ int FirstImageHit(const CanvasView& view, float worldX, float worldY) {
 }
 
 int ImageAt(const CanvasView& view, float x, float y) {
+  if (view.overSideList && view.overSideList(x, y)) return -1;
   const int hotSpot = g_settings.GetInt(HotSpotSize);
   if (x < hotSpot || x >= view.screenWidth - hotSpot) return -1;
   ScreenToWorld(view, x, y);

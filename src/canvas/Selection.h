@@ -20,7 +20,7 @@ constexpr ProbeOffset ProbeOffsets[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 // coordinates, as the view mode converts); -1 when none.
 int FirstImageHit(const CanvasView& view, float worldX, float worldY);
 // The picture under a screen point, -1 within HotSpotSize of the left and
-// right screen edges. (The open side lists' panels are the caller's.)
+// right screen edges and over an open side list's panel.
 int ImageAt(const CanvasView& view, float x, float y);
 // A click at a screen point: toggle flips the hit picture; otherwise a hit on
 // a selected picture keeps the selection, any other click selects only what

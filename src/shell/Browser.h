@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ struct CanvasView;
 enum ViewMode {
   ViewCanvas = 0,
   ViewViewer = 1,
+};
+
+// What the left-hand list shows while it is open.
+enum LeftListKind {
+  LeftListFiles = 0,
+  LeftListHistory = 1,
 };
 
 enum ClipboardKind {
@@ -80,6 +87,13 @@ class Browser {
   // interactive lets the frame work for the pointer and keyboard, present
   // swaps the buffers at the end.
   void Render(bool consumeRedraw, bool interactive, bool present);
+
+  // shell/BrowserHover.cpp
+  // The information panel of the picture under the resting pointer: chosen,
+  // and its facts read, in the frame's update half (pointer in window
+  // pixels); drawn grown with its panel in canvas coordinates.
+  void ChooseHoveredPicture(int pointerX, int pointerY, Uint32 now, bool interactive);
+  void DrawHoveredPicture(bool interactive);
 
   // shell/BrowserBackground.cpp
   void DrawBackground();
@@ -141,6 +155,24 @@ class Browser {
   void RelateSelected();
   void CopyTags();
 
+  // shell/BrowserTagListClick.cpp
+  // A press on the tag list: the edge strip closes it; apply tags the
+  // pictures with the row's tag; an open tag or search field takes the name;
+  // otherwise the row is selected (toggle flips it), and on the canvas a
+  // "View" row selects the pictures carrying the selected rows' tags.
+  void TagListClick(float x, float y, bool toggle, bool apply);
+
+  // shell/BrowserTagRowDrop.cpp
+  // A button released at (x, y): ends the drag; dragged tag rows tag the
+  // pictures they were dropped on or, dropped on another row, are combined
+  // into its tag once the user agrees.
+  void EndDrag(float x, float y);
+
+  // shell/BrowserPaste.cpp
+  // The clipboard's tags on the selected pictures (in the viewer, the one
+  // shown); its paths as new pictures of a named view, under the pointer.
+  void Paste();
+
   // shell/BrowserEditIptc.cpp
   // The headline, caption and copyright of the selected pictures (in the
   // viewer, of the picture shown) edited in a dialog and written into them.
@@ -177,6 +209,9 @@ class Browser {
   void BeginDrag(int kind);
   // Ends any drag and releases the pointer; a dragged tag row is not dropped.
   void EndDrag();
+  // Pointer motion with the left or right button held while a side list or
+  // the message is shown: tag-row drags and the lists' scroll thumbs.
+  void DragMotion(float x, float y, bool rightButton);
 
   // canvas/BrowserArrangement.cpp
   void ArrangeImages(int group);
@@ -194,8 +229,15 @@ class Browser {
   void GroupByRelation();
 
   // canvas/BrowserPointer.cpp
-  void LeftButtonDown(float x, float y, bool ctrl);
+  void LeftButtonDown(float x, float y, bool ctrl, bool alt);
   void RightButtonDown(float x, float y, bool ctrl);
+
+  // canvas/BrowserSideLists.cpp
+  // The key steps of the side lists: the file list's highlighted row moved
+  // by step rows (answers the row, 0 with no list open), and the wheel on the
+  // focused open list.
+  int FileListMoveHover(int step);
+  void WheelFocusedList(int notches);
 
   // canvas/BrowserFilmStrip.cpp
   // The film strip of the viewer: every picture of the view, or the selected
@@ -274,6 +316,39 @@ class Browser {
   // Adds to the selection every picture carrying the name.
   void SelectImagesWithTag(const std::u16string& name);
 
+  // views/BrowserFileList.cpp
+  // The file list as the left-hand list, in place of whatever it showed:
+  // instant shows it whole at once, otherwise it slides in with the keyboard.
+  // It regroups the view by the sort key.
+  void BuildFileList(int ignored, bool instant);
+  // The "Directories" section of the file list being built.
+  void FillDirectoryList();
+  // Enter on the list: opens the highlighted file row's picture, then closes
+  // the left-hand list, whichever it is.
+  void CloseFileList();
+  // The view's list of pictures changed: an open file list, whose rows name
+  // pictures by their place, is closed at once and left to RebuildFileList.
+  // An open History list stays.
+  void FileListStale();
+  // Builds a file list that went stale again, at once; while a FileListHold
+  // lives it waits for the next call after the hold ends. The interactive
+  // frame calls it too, for what an error or a progress frame left closed.
+  void RebuildFileList();
+  // Any open left-hand list, the History list too, made the file list anew.
+  void ReplaceLeftList();
+  // While one lives (an operation that removes picture after picture, the
+  // drawing of a frame), removals only close an open file list.
+  class FileListHold {
+   public:
+    explicit FileListHold(Browser& browser) : browser_(browser) { ++browser_.fileListHolds_; }
+    ~FileListHold() { --browser_.fileListHolds_; }
+    FileListHold(const FileListHold&) = delete;
+    FileListHold& operator=(const FileListHold&) = delete;
+
+   private:
+    Browser& browser_;
+  };
+
   // views/BrowserTagList.cpp
   // The view's tag statistics, counted again when empty or asked to.
   const std::vector<TagCount>& CollectViewTags(bool rebuild);
@@ -287,6 +362,9 @@ class Browser {
   // the picture in the viewer; each does nothing in the other mode.
   void TagSelected(const std::u16string& text);
   void TagCurrent(const std::u16string& text);
+  // One name as it stands (it may hold commas), on the picture shown in the
+  // viewer or on the selected pictures of the canvas.
+  void ApplyTagName(const std::u16string& name);
 
   // views/BrowserTagRemoval.cpp
   // One tag off the selected pictures of the canvas, or off the picture in
@@ -341,6 +419,9 @@ class Browser {
   std::unique_ptr<TextBox> dragTooltip;
   std::unique_ptr<FilmStrip> filmStrip;
   std::unique_ptr<ListView> leftList;
+  LeftListKind leftListKind = LeftListFiles;
+  // The file list was closed because its rows went stale, and is to be built again.
+  bool fileListPending = false;
   std::unique_ptr<ListView> rightList;
   ViewMode viewMode = ViewCanvas;
   std::vector<Image*> images;
@@ -358,6 +439,10 @@ class Browser {
   bool edgeHot[2] = {false, false};
   // Set for the whole run when the program started on 24 or 25 December.
   bool snowing = false;
+  // Where frames and pointer stamps read the time and frames the pointer;
+  // tests put their own clock and pointer here.
+  std::function<Uint32()> ticks = SDL_GetTicks;
+  std::function<void(int*, int*)> pointer = [](int* x, int* y) { SDL_GetMouseState(x, y); };
 
  private:
   // shell/Browser.cpp
@@ -366,11 +451,15 @@ class Browser {
   void DrawMessage();
   // views/BrowserViewStack.cpp
   void DiscardViews();
+  // views/BrowserTagging.cpp
+  void TagSelectedNames(const std::vector<std::u16string>& names);
+  void TagCurrentNames(const std::vector<std::u16string>& names);
   // views/BrowserTagList.cpp
   // Makes the rows the right-hand list, of this kind; instant shows it whole
   // at once instead of sliding it in.
   void ShowTagList(const std::u16string& title, TagListKind kind, const TagListRows& rows, bool instant);
 
+  int fileListHolds_ = 0;
   bool windowOpen_ = false;
   bool texturesMade_ = false;
   bool constructed_ = false;

@@ -40,15 +40,19 @@ void Browser::DeleteFiles() {
   std::vector<UndeletedFile> undeleted;
   // The pictures keep their order in the view while earlier ones leave it.
   size_t index = 0;
-  for (Image* picture : pictures) {
-    while (images[index] != picture) ++index;
-    std::string reason;
-    if (!DeleteFile(picture->sourcePath, &reason)) {
-      undeleted.push_back({picture->sourcePath, reason});
-      continue;
+  {
+    const FileListHold hold(*this);
+    for (Image* picture : pictures) {
+      while (images[index] != picture) ++index;
+      std::string reason;
+      if (!DeleteFile(picture->sourcePath, &reason)) {
+        undeleted.push_back({picture->sourcePath, reason});
+        continue;
+      }
+      RemoveImage(static_cast<int>(index));
     }
-    RemoveImage(static_cast<int>(index));
   }
+  RebuildFileList();
   if (!undeleted.empty()) ShowMessageBox("Delete files", UndeletedFilesText(undeleted), MessageBoxOk);
 }
 

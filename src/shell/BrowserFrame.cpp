@@ -119,19 +119,11 @@ void DrawCanvas(Browser& browser, Frame& frame) {
     const auto found = std::find(browser.images.begin(), browser.images.end(), picture);
     if (found != browser.images.end()) browser.DropImage(static_cast<int>(found - browser.images.begin()));
   }
-  if (browser.canvas.lasso) {
+  // The lasso, or else the hovered picture with its panel, over all others.
+  if (browser.canvas.lasso)
     browser.canvas.lasso->Draw();
-  } else if (browser.canvas.hoverImage != -1) {
-    // The hovered picture lies over all others.
-    Image& picture = *browser.images[browser.canvas.hoverImage];
-    try {
-      PushedMatrix placed;
-      glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
-      picture.Draw(thumb, thumb, false, frame.interactive, false, true, false, zoom);
-    } catch (...) {
-      browser.DropImage(browser.canvas.hoverImage);
-    }
-  }
+  else if (browser.canvas.hoverImage != -1)
+    browser.DrawHoveredPicture(frame.interactive);
 }
 
 // Draws the shown picture in the viewer's box; true when it did loading work.
@@ -190,7 +182,7 @@ void DrawViewer(Browser& browser, const Frame& frame) {
     }
     // Drawing and loading are not viewing time.
     if (drawn && g_runtime.KeepAccurateLogs != 0 && mayLoad)
-      TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(SDL_GetTicks() - frame.start));
+      TheDB.ShiftSessionStart(picture.GetId(), static_cast<int>(browser.ticks() - frame.start));
     if (browser.canvas.lasso) browser.canvas.lasso->Draw();
   }
   if (g_settings.GetInt(PreloadImages) != 0 && !loading && mayLoad && browser.viewMode == ViewViewer) {
@@ -350,7 +342,7 @@ void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
-  Frame frame{interactive, SDL_GetTicks(), 0, 0};
+  Frame frame{interactive, ticks(), 0, 0};
   if (canvas.redrawFlags & RedrawRestartBlink) {
     blinkStart = frame.start;
     canvas.redrawFlags &= ~RedrawRestartBlink;
@@ -369,14 +361,22 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
     UpdateCompletions(inputMode, inputField.GetText());
     pendingCompletionTime = -1;
   }
-  SDL_GetMouseState(&frame.pointerX, &frame.pointerY);
+  pointer(&frame.pointerX, &frame.pointerY);
+  ChooseHoveredPicture(frame.pointerX, frame.pointerY, frame.start, interactive);
   if (consumeRedraw) canvas.redrawFlags &= ~RedrawFrame;
   StepMotion(*this);
 
   DrawBackground();
   if (snowing) DrawSnow(screenWidth, screenHeight);
-  if (viewMode == ViewCanvas || g_settings.GetInt(ShowBrowserWhenViewing) != 0) DrawCanvas(*this, frame);
-  if (viewMode == ViewViewer) DrawViewer(*this, frame);
+  {
+    // A picture that fails while it is drawn leaves the view; the file list
+    // it was listed in is built again once, and never in a frame drawn from
+    // inside a running statement, where nothing may query the library.
+    const FileListHold hold(*this);
+    if (viewMode == ViewCanvas || g_settings.GetInt(ShowBrowserWhenViewing) != 0) DrawCanvas(*this, frame);
+    if (viewMode == ViewViewer) DrawViewer(*this, frame);
+  }
+  if (interactive) RebuildFileList();
   DrawStatusLine(*this);
   DrawFurniture(*this, frame);
   DrawMessage();

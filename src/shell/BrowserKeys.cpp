@@ -77,13 +77,13 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::FindTags: FindTags(Split(step.text, u' ', u'"', u'@')); break;
     case KeyAction::CopyTags: CopyTags(); break;
     case KeyAction::RenameFiles: RenameFiles(step.text, step.number != 0); break;
+    case KeyAction::Paste: Paste(); break;
+    case KeyAction::FileListMoveHover: FileListMoveHover(step.number); break;
+    case KeyAction::CloseFileList: CloseFileList(); break;
 
     // Waiting for the operations they name; until then the key does nothing.
-    case KeyAction::Paste:
-    case KeyAction::FileListMoveHover:
     case KeyAction::Search:
     case KeyAction::OpenViewByName:
-    case KeyAction::CloseFileList:
       break;
 
     // Never handed here: the event loop ends itself on Quit, and HandleKey

@@ -25,7 +25,7 @@ void Browser::EdgeHotSpot(int x) {
     SetStatus(rightList ? u"Close list" : u"Open tag list", false);
     edgeHot[1] = true;
   }
-  canvas.hoverHoldTime = static_cast<int>(SDL_GetTicks());
+  canvas.hoverHoldTime = static_cast<int>(ticks());
 }
 
 void Browser::Hover(float x, float y) {

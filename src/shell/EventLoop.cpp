@@ -66,6 +66,7 @@ void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {
   context.messageShown = browser_.MessageShown();
   context.leftListOpen = browser_.leftList != nullptr;
   context.rightListOpen = browser_.rightList != nullptr;
+  context.fileListFocused = context.leftListOpen && browser_.leftListKind == LeftListFiles && browser_.listFocus == 1;
   context.selectedCompletion = browser_.inputField.SelectedCompletion();
   context.title = browser_.titleText.GetText();
   const SDLKey sym = key.keysym.sym;
@@ -104,6 +105,12 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
     browser_.ShowImageName(under);
   browser_.Hover(motion.x, motion.y);
   const float dx = motion.xrel, dy = motion.yrel;
+  if (browser_.MessageShown() || browser_.leftList || browser_.rightList) {
+    if (motion.state & SDL_BUTTON(SDL_BUTTON_LEFT))
+      browser_.DragMotion(motion.x, motion.y, false);
+    else if (motion.state & SDL_BUTTON(SDL_BUTTON_RIGHT))
+      browser_.DragMotion(motion.x, motion.y, true);
+  }
   if (motion.state & SDL_BUTTON(SDL_BUTTON_MIDDLE)) {
     browser_.Drag(dx, dy, true);
     return;
@@ -137,9 +144,10 @@ void EventLoop::HandleMotion(const SDL_MouseMotionEvent& motion) {
 }
 
 void EventLoop::HandleButtonPress(const SDL_MouseButtonEvent& button) {
-  const bool ctrl = SDL_GetModState() & KMOD_CTRL;
+  const SDLMod mod = SDL_GetModState();
+  const bool ctrl = mod & KMOD_CTRL;
   switch (button.button) {
-    case SDL_BUTTON_LEFT: browser_.LeftButtonDown(button.x, button.y, ctrl); break;
+    case SDL_BUTTON_LEFT: browser_.LeftButtonDown(button.x, button.y, ctrl, mod & KMOD_ALT); break;
     case SDL_BUTTON_RIGHT: browser_.RightButtonDown(button.x, button.y, ctrl); break;
     case SDL_BUTTON_WHEELUP: browser_.ScrollStep(-1, false); break;
     case SDL_BUTTON_WHEELDOWN: browser_.ScrollStep(+1, false); break;
@@ -151,7 +159,7 @@ void EventLoop::HandleButtonPress(const SDL_MouseButtonEvent& button) {
 
 void EventLoop::HandleButtonRelease(const SDL_MouseButtonEvent& button) {
   const bool ctrl = SDL_GetModState() & KMOD_CTRL;
-  if (button.button == SDL_BUTTON_LEFT || button.button == SDL_BUTTON_RIGHT) browser_.EndDrag();
+  if (button.button == SDL_BUTTON_LEFT || button.button == SDL_BUTTON_RIGHT) browser_.EndDrag(button.x, button.y);
   if (browser_.canvas.lasso) browser_.FinishLasso(ctrl);
   if (button.button != SDL_BUTTON_LEFT) return;
   const bool rightHeld = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT);

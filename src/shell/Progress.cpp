@@ -66,7 +66,7 @@ void Progress::Repaint() {
   glTranslatef(-(overlay.GetWidth() / 2), -(overlay.GetHeight() / 2), 0);
   overlay.Draw();
   glPopMatrix();
-  SDL_GL_SwapBuffers();
+  present();
 }
 
 bool Progress::Update() {

@@ -8,6 +8,8 @@
 // the program still ends once the operation is over. A search installs it as the library's
 // progress handler, so that Escape interrupts a running statement.
 
+#include <SDL.h>
+
 #include <string>
 
 #include "widgets/ProgressOverlay.h"
@@ -40,6 +42,9 @@ class Progress {
   // Changed by the operation between updates (the file being handled, say).
   std::u16string message;
   ProgressOverlay overlay;
+  // Shows each repainted frame. A test that reads the frame back puts its own
+  // here: what a swap leaves in the buffer drawn into is undefined.
+  void (*present)() = SDL_GL_SwapBuffers;
 
  private:
   static int Handler(void* progress);

@@ -84,6 +84,7 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
   }
   ZoomToFit(false, false);
   UpdateTagMarkers();
+  RebuildFileList();
   TraceFolderLoaded();
 }
 

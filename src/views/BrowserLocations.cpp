@@ -6,6 +6,9 @@ void Browser::OpenLocation(std::u16string text) {
   const TypedLocation location = LocationToLoad(std::move(text));
   if (!location.load.empty()) LoadDirectory(location.load, false);
   LeaveViewer();
+  // The load built an open file list anew already; any other left-hand list
+  // gives way to the file list.
+  if (location.load.empty() || leftListKind != LeftListFiles) ReplaceLeftList();
   if (!location.failure.empty()) SetStatus(location.failure, true);
 }
 

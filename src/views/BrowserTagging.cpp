@@ -18,7 +18,24 @@ void AddTag(Image& picture, const std::u16string& name) {
 
 void Browser::TagSelected(const std::u16string& text) {
   if (viewMode != ViewCanvas) return;
-  const std::vector<std::u16string> names = AcceptTagNames(text, TheDB);
+  TagSelectedNames(AcceptTagNames(text, TheDB));
+}
+
+void Browser::TagCurrent(const std::u16string& text) {
+  if (viewMode != ViewViewer) return;
+  TagCurrentNames(AcceptTagNames(text, TheDB));
+}
+
+void Browser::ApplyTagName(const std::u16string& name) {
+  std::vector<std::u16string> accepted;
+  if (AcceptTagName(name, TheDB)) accepted.push_back(name);
+  if (viewMode == ViewViewer)
+    TagCurrentNames(accepted);
+  else
+    TagSelectedNames(accepted);
+}
+
+void Browser::TagSelectedNames(const std::vector<std::u16string>& names) {
   int tagged = 0;
   {
     Transaction transaction(TheDB);
@@ -36,9 +53,7 @@ void Browser::TagSelected(const std::u16string& text) {
   if (tagged != 0) SetStatus(u"Tagged selected images.", false);
 }
 
-void Browser::TagCurrent(const std::u16string& text) {
-  if (viewMode != ViewViewer) return;
-  const std::vector<std::u16string> names = AcceptTagNames(text, TheDB);
+void Browser::TagCurrentNames(const std::vector<std::u16string>& names) {
   if (currentImage < 0 || currentImage >= static_cast<int>(images.size())) return;
   for (const std::u16string& name : names) {
     AddTag(*images[currentImage], name);

@@ -4,6 +4,7 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
+#include "runtime/RuntimeValues.h"
 #include "shell/Browser.h"
 #include "util/Exceptions.h"
 #include "util/FileQueries.h"
@@ -58,8 +59,20 @@ void Browser::RemoveImage(int index) {
   DropImage(index);
 }
 
+// An open file list is closed before the picture goes, so that no row ever
+// names it, and built again once the indexes are right.
 void Browser::DropImage(int index) {
+  FileListStale();
   Image* picture = images[index];
+  // The shown picture's viewing ends as it goes: leaving the viewer below no
+  // longer knows which picture it showed. A session that cannot be written
+  // (its box shown) must not keep the picture in the view.
+  if (index == currentImage && viewMode == ViewViewer && g_runtime.KeepAccurateLogs != 0) {
+    try {
+      TheDB.EndSession(picture->GetId());
+    } catch (const CExp&) {
+    }
+  }
   images.erase(images.begin() + index);
   if (index < static_cast<int>(canvas.selectionSnapshot.size()))
     canvas.selectionSnapshot.erase(canvas.selectionSnapshot.begin() + index);
@@ -80,16 +93,21 @@ void Browser::DropImage(int index) {
   previousImage = IndexAfterRemoval(previousImage, index);
   nextImage = IndexAfterRemoval(nextImage, index);
   canvas.hoverImage = IndexAfterRemoval(canvas.hoverImage, index);
+  RebuildFileList();
 }
 
 // Pictures of a folder view are never taken out this way: the Delete key
 // takes pictures out of a search or user view without touching the files.
 int Browser::RemoveSelectedImages() {
-  for (size_t i = 0; i < images.size();) {
-    if (images[i]->selected && images[i]->inView)
-      RemoveImage(static_cast<int>(i));
-    else
-      ++i;
+  {
+    const FileListHold hold(*this);
+    for (size_t i = 0; i < images.size();) {
+      if (images[i]->selected && images[i]->inView)
+        RemoveImage(static_cast<int>(i));
+      else
+        ++i;
+    }
   }
+  RebuildFileList();
   return static_cast<int>(images.size());
 }

@@ -20,10 +20,18 @@ ViewSnapshot SnapshotOf(Browser& browser) {
   return view;
 }
 
+// A new list of pictures leaves none hovered: an index of the list before
+// may lie past the end of the new one.
+void ForgetHover(Browser& browser) {
+  browser.canvas.hoverImage = -1;
+  browser.canvas.hoverHoldTime = -1;
+}
+
 // The view, its pictures included, as it was put aside; what else it had
 // is the caller's to take.
 void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.images = view.images;
+  ForgetHover(browser);
   browser.titleText.SetText(view.title, false);
   browser.canvas.canvasZoom = view.zoom;
   browser.canvas.camera = view.camera;
@@ -43,8 +51,10 @@ void TakeForward(Browser& browser) {
 
 void Browser::PushHistory(bool clearForward) {
   SaveLayout(images, namedView);
+  FileListStale();
   backStack.push_back(SnapshotOf(*this));
   images.clear();
+  ForgetHover(*this);
   tagStatistics.clear();
   namedView = false;
   canvas.layoutChanged = false;
@@ -58,6 +68,7 @@ void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
   if (save) SaveLayout(list, named);
   for (Image* image : list) delete image;
   list.clear();
+  if (&list == &images) ForgetHover(*this);
   currentImage = nextImage = previousImage = -1;
   viewMode = ViewCanvas;
   canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
@@ -74,12 +85,14 @@ void Browser::GoBack() {
   canvas.layoutChanged = view.layoutChanged;
   backStack.pop_back();
   nextImage = currentImage = previousImage = -1;
+  ReplaceLeftList();
   canvas.redrawFlags |= RedrawFrame;
 }
 
 void Browser::GoForward() {
   if (viewMode == ViewViewer) return;
   if (!forwardStack.empty()) TakeForward(*this);
+  RebuildFileList();
   canvas.redrawFlags |= RedrawFrame;
 }
 
@@ -114,6 +127,7 @@ void Browser::NewView() {
   namedView = true;
   canvas.layoutChanged = false;
   TheDB.AddHistory(2, TheDB.GetPathId(titleText.GetText(), true, true));
+  RebuildFileList();
 }
 
 // Nothing is written now: the next save of the layout files every picture

@@ -12,11 +12,15 @@ bool AskInsertTag(const std::u16string& name) {
          MessageBoxAnswerOk;
 }
 
+bool AcceptTagName(const std::u16string& name, DBInterface& library) {
+  return library.TagExists(name) || AskInsertTag(name);
+}
+
 std::vector<std::u16string> AcceptTagNames(const std::u16string& text, DBInterface& library) {
   std::vector<std::u16string> accepted;
   for (const std::u16string& piece : Split(text, u',', u'"')) {
     const std::u16string name = TrimBlanks(piece);
-    if (library.TagExists(name) || AskInsertTag(name)) accepted.push_back(name);
+    if (AcceptTagName(name, library)) accepted.push_back(name);
   }
   return accepted;
 }

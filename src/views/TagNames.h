@@ -10,6 +10,9 @@ class DBInterface;
 // Whether a new tag of this name may be made: yes without a question when
 // the ConfirmNewTag setting is 0, otherwise the user's OK to "Insert tag".
 bool AskInsertTag(const std::u16string& name);
+// Whether the name is taken as it stands: a known tag, or a new one
+// AskInsertTag lets through.
+bool AcceptTagName(const std::u16string& name, DBInterface& library);
 
 // The names of the text, split at commas outside double quotes (a quoted
 // name keeps its commas and loses its quotes) and cut of blanks at both ends,

@@ -57,6 +57,8 @@ class ListView {
 
   // Only x is tested.
   bool IsOverPanel(float x, float y) const;
+  // Index of the non-hidden row under a point inside the row column, or -1.
+  int RowAt(float x, float y) const;
   // Returns whether the hovered row changed; redrawing is the caller's.
   bool UpdateHover(float x, float y);
   // A row's id or a ListHit; see the .cpp for what a click does.
@@ -97,8 +99,6 @@ class ListView {
   struct Thumb {
     int top, bottom;
   };
-  // Index of the non-hidden row under a point inside the row column, or -1.
-  int RowAt(float x, float y) const;
   // The index after the last row that fits from the first visible one on.
   int EndOfPage() const;
   // The thumb's top and bottom in window pixels, given EndOfPage (non-empty list).

@@ -167,11 +167,17 @@ TEST_F(FrameTest, PictureThatFailsToDrawLeavesTheViewButKeepsItsLink) {
   const int links = TheDB.QueryInt("select count(*) from link_file_path where file=%d", brokenId);
   ASSERT_GT(links, 0);
   browser_->canvas.hoverImage = 2;
+  // The pointer on it, so that it stays hovered.
+  pointerX = W / 2 + 100;
+  pointerY = H / 2;
 
   ASSERT_TRUE(RenderUntilSettled());
   ASSERT_EQ(browser_->images.size(), 2u);
   EXPECT_EQ(browser_->canvas.hoverImage, 1);
   EXPECT_EQ(browser_->images[browser_->canvas.hoverImage], blue);
+  // Off the picture, which shrinks back to its thumbnail.
+  pointerX = pointerY = 0;
+  ASSERT_TRUE(RenderUntilSettled());
   EXPECT_TRUE(Reddish(PixelAt(W / 2 - 100, H / 2)));
   EXPECT_TRUE(Bluish(PixelAt(W / 2 + 100, H / 2)));
   EXPECT_TRUE(Near(PixelAt(W / 2, H / 2), GradientAt(H / 2))) << "nothing where it stood";

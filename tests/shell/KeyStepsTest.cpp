@@ -94,6 +94,13 @@ void SelectedSkyRow(Browser& b) {
     if (b.rightList->Row(i).id == 0) b.rightList->Row(i).SetSelected(true);
 }
 
+// The file list opened with the second picture's row highlighted.
+void HoveredRowOfSecondPicture(Browser& b) {
+  b.BuildFileList(0, false);
+  for (int i = 0; i < b.leftList->RowCount(); ++i)
+    if (b.leftList->Row(i).GetImage() == b.images[1]) b.leftList->hovered = i;
+}
+
 }  // namespace
 
 TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
@@ -123,7 +130,16 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::LoadFolderOfPicture, 0, u"", [](Browser& b) { b.titleText.SetText(u"fast: sea", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::ZoomToFit, 1, u"", nullptr, [](Browser& b) { return b.canvas.camera.targetX == -200; }),
-      Waits(A::Paste),
+      Reaches(A::Paste, 0, u"",
+              [](Browser& b) {
+                TheDB.GetTagId(u"pasted", false);
+                b.clipboardKind = ClipboardTagNames;
+                b.clipboard = {u"pasted"};
+                // The rows below count the tags of a and b.
+                b.images[0]->selected = false;
+                b.images[2]->selected = true;
+              },
+              [](Browser& b) { return b.images[2]->GetTags(false) == std::vector<std::u16string>{u"pasted"}; }),
       Reaches(A::DeleteKey, 0, u"", [](Browser& b) { b.BuildTagList(false); },
               [&](Browser&) { return asked("Delete tags"); }),
       Reaches(A::RemoveSelectedTags, 0, u"", SelectedSkyRow, [&](Browser&) { return asked("Remove tags"); }),
@@ -153,7 +169,8 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
               [](Browser& b) { return b.canvas.viewerZoom.target == 1 && b.canvas.viewerPan.targetX == 0; }),
       Reaches(A::FitViewerZoom, 0, u"", [](Browser& b) { b.canvas.canvasZoom.target = 3; },
               [](Browser& b) { return b.canvas.canvasZoom.target == 1; }),
-      Waits(A::FileListMoveHover),
+      Reaches(A::FileListMoveHover, +1, u"", [](Browser& b) { b.BuildFileList(0, false); },
+              [](Browser& b) { return b.leftList->hovered == 0; }),
       Reaches(A::TagCurrent, 0, u"cloud",
               [](Browser& b) {
                 TheDB.GetTagId(u"cloud", false);
@@ -175,7 +192,8 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       Reaches(A::RenameFiles, 0, u"x_", nullptr,
               [&](Browser& b) { return b.images[0]->sourcePath == pictures + u"x_a.jpg"; }),
       Reaches(A::OpenSelected, [](Browser& b) { return b.viewMode == ViewViewer && b.currentImage == 0; }),
-      Waits(A::CloseFileList),
+      Reaches(A::CloseFileList, 0, u"", HoveredRowOfSecondPicture,
+              [](Browser& b) { return !b.leftList && b.viewMode == ViewViewer && b.currentImage == 1; }),
       Reaches(A::Escape, 0, u"", [](Browser& b) { b.messageText.SetText(u"Hello", true); },
               [](Browser& b) { return !b.MessageShown(); }),
       NotAStep(A::EnterSteps),

@@ -51,6 +51,8 @@ TEST_F(ProgressTest, RepaintShowsTheBoxAndNamesTheOperationInTheCaption) {
   ASSERT_TRUE(RenderUntilSettled());
   {
     Progress progress(*browser_, u"Loading directory", u"Loading directory...", 1, false);
+    // The frame is read back where it was drawn, before any swap.
+    progress.present = [] {};
     progress.message = u"holiday.jpg";
     MakeRepaintDue();
     EXPECT_FALSE(progress.Update());

@@ -54,6 +54,10 @@ Browser& BrowserFixture::Start() {
   settings_.Text(DatabaseLocation, Utf8ToUtf16(library_.File("lumisto.db")));
   settings_.Text(ThumbCacheLocation, Utf8ToUtf16(library_.File("ThumbCache")));
   browser_ = std::make_unique<Browser>(width_, height_);
+  browser_->pointer = [this](int* x, int* y) {
+    *x = pointerX;
+    *y = pointerY;
+  };
   started_ = true;
   EXPECT_FALSE(browser_->Failed());
   for (SDL_Event event; SDL_PollEvent(&event);) {

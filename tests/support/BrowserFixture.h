@@ -2,9 +2,9 @@
 // The main screen in a real window (needs an X display) over a library of
 // the test's own: pictures put in its view by the test, events queued for the
 // real event loop, frames drawn and read back. Whatever a test or the main
-// screen changes in the settings is put back after the test, and the event
-// loop reads the times of button releases from a clock the test sets, never
-// from the wall clock.
+// screen changes in the settings is put back after the test, the event loop
+// reads the times of button releases from a clock the test sets, never from
+// the wall clock, and frames read the pointer from the test.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +84,10 @@ class BrowserFixture : public ::testing::Test {
   // The time of every button release the loop reads, unless a batch is given
   // its own times; a test moves it on to keep clicks apart.
   Uint32 releaseTime = 100000;
+  // Where frames find the pointer, in window pixels: the top-left corner, on
+  // no picture, unless a test moves it. (The pointer of the display is shared
+  // with whatever else runs there.)
+  int pointerX = 0, pointerY = 0;
 
  private:
   Image* Place(Image* picture, float x, float y);

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,26 @@ Rgb PixelAt(int x, int y) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, WindowHeight() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
   return {p[0], p[1], p[2]};
+}
+
+PixelBounds BoundsOf(bool (*test)(Rgb)) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int width = viewport[2], height = viewport[3];
+  std::vector<unsigned char> frame(static_cast<size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+  PixelBounds bounds{width, height, -1, -1};
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
+      if (!test({p[0], p[1], p[2]})) continue;
+      // GL counts rows from the bottom.
+      const int y = height - 1 - row;
+      bounds = {std::min(bounds.x0, x), std::min(bounds.y0, y), std::max(bounds.x1, x), std::max(bounds.y1, y)};
+    }
+  }
+  return bounds;
 }
 
 Rgb GradientAt(int y) {

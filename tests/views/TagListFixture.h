@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "runtime/RuntimeValues.h"
+#include "settings/Settings.h"
 #include "support/BrowserFixture.h"
 #include "support/IptcJpeg.h"
 #include "support/MessageBoxLog.h"
@@ -94,6 +96,21 @@ class TagListFixture : public BrowserFixture {
       dump.push_back(std::string(value) + " " + Utf16ToUtf8(row.GetText()));
     }
     return dump;
+  }
+  // The window point in the middle of the open list's row of this value, as
+  // the list lies now (scrolled, sections folded).
+  std::pair<int, int> RowPoint(int value) const {
+    const ListView& list = *browser_->rightList;
+    const int x = W - g_settings.GetInt(HotSpotSize) - 20 - list.PanelWidth() / 2;
+    int y = list.TitleHeight();
+    for (int i = list.firstVisible; i < list.RowCount(); ++i) {
+      const LVItem& row = list.Row(i);
+      if (row.hidden) continue;
+      if (row.id == value) return {x, y + row.GetHeight() / 2};
+      y += row.GetHeight();
+    }
+    ADD_FAILURE() << "no row " << std::hex << value;
+    return {0, 0};
   }
   // Selects the open list's rows of these values.
   void SelectRows(const std::vector<int>& values) {

@@ -20,17 +20,17 @@ Dump Concat(Dump a, const Dump& b) {
 TEST_F(TagListTest, TheRightEdgeOpensTheListWithTheKeyboardAndAPressOnItGoesNoFurther) {
   Tagged(0, 0, {u"sunset"});
   Tagged(150, 0, {u"sunset"}, true);
-  browser_->LeftButtonDown(W - 1, CY, false);
+  browser_->LeftButtonDown(W - 1, CY, false, false);
   ASSERT_TRUE(browser_->rightList);
   EXPECT_EQ(browser_->listFocus, 2);
   EXPECT_EQ(browser_->rightList->slideIn.current, 0);  // it slides in
   EXPECT_EQ(ListRows(), (Dump{"--", "30000 sunset", "--", "0 sunset", "--", "--", "--"}));
 
-  // A press on the list gives it the keyboard, ends a drag and selects
-  // nothing under it.
+  // A press on the list gives it the keyboard, ends a drag and leaves the
+  // pictures' selection alone.
   browser_->listFocus = 0;
   browser_->canvas.dragMode = 1;
-  browser_->LeftButtonDown(W - 50, CY, false);
+  browser_->LeftButtonDown(W - 50, CY, false, false);
   EXPECT_EQ(browser_->listFocus, 2);
   EXPECT_EQ(browser_->canvas.dragMode, 0);
   EXPECT_EQ(Selection(), (std::vector<bool>{false, true}));
@@ -39,7 +39,7 @@ TEST_F(TagListTest, TheRightEdgeOpensTheListWithTheKeyboardAndAPressOnItGoesNoFu
   EXPECT_EQ(browser_->canvas.dragMode, 0);
 
   // A press on the canvas takes the keyboard away again.
-  browser_->LeftButtonDown(CX, CY, false);
+  browser_->LeftButtonDown(CX, CY, false, false);
   EXPECT_EQ(browser_->listFocus, 0);
   EXPECT_EQ(Selection(), (std::vector<bool>{true, false}));
 }
@@ -79,7 +79,7 @@ TEST_F(TagListTest, SuggestedAndFoundListsSurviveEverythingButTheViewer) {
   browser_->listFocus = 1;
   browser_->BuildTagList(true);
   browser_->BuildTagList(false);
-  browser_->LeftButtonDown(CX, CY, true);
+  browser_->LeftButtonDown(CX, CY, true, false);
   EXPECT_EQ(browser_->rightList.get(), found);
   EXPECT_EQ(browser_->listFocus, 0);  // the canvas press took it
   browser_->listFocus = 1;
@@ -119,14 +119,14 @@ TEST_F(TagListTest, TheImageSectionFollowsClicksAndTheLasso) {
   Tagged(0, 0, {u"sea"});
   browser_->BuildTagList(false);
   EXPECT_EQ(ListRows(), (Dump{"--", "30000 hill", "30001 sea", "--", "--", "--", "--"}));
-  browser_->LeftButtonDown(CX, CY, false);
+  browser_->LeftButtonDown(CX, CY, false, false);
   browser_->EndDrag();
   EXPECT_EQ(ListRows(), (Dump{"--", "30000 hill", "30001 sea", "--", "1 sea", "--", "--", "--"}));
-  browser_->LeftButtonDown(CX - 150, CY, true);
+  browser_->LeftButtonDown(CX - 150, CY, true, false);
   EXPECT_EQ(ListRows(), (Dump{"--", "30000 hill", "30001 sea", "--", "0 hill", "1 sea", "--", "--", "--"}));
 
   // A lasso around the first picture only.
-  browser_->LeftButtonDown(CX - 75, CY - 100, false);
+  browser_->LeftButtonDown(CX - 75, CY - 100, false, false);
   for (auto [x, y] : {std::pair{CX - 220, CY - 100}, {CX - 220, CY + 100}, {CX - 75, CY + 100}})
     browser_->ExtendLasso(x, y);
   browser_->FinishLasso(false);

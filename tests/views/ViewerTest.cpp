@@ -135,6 +135,27 @@ TEST_F(ViewerTest, EachOpeningCountsAViewAndEachPictureLeftEndsItsSession) {
   EXPECT_EQ(TheDB.QueryInt("select views from file where rowid=%d", b), 1);
 }
 
+// A shown picture that fails while it is drawn leaves the view and the
+// viewer; its viewing session ends as it goes, not when the program ends.
+TEST_F(ViewerTest, AShownPictureThatFailsEndsItsSessionAsItGoes) {
+  const int id = AddPicture("fails.jpg", 223, 150)->GetId();
+  browser_->OpenImage(0);
+  ASSERT_EQ(browser_->viewMode, ViewViewer);
+  ticks += 1500;
+  // Replaced by something no decoder reads before the viewer loaded it.
+  folder_.Write("fails.jpg", "not a picture any more");
+  browser_->Render(true, true, false);
+  EXPECT_EQ(browser_->viewMode, ViewCanvas);
+  EXPECT_TRUE(browser_->images.empty());
+  EXPECT_EQ(SessionCount(id), 1);
+  EXPECT_EQ(Sessions("viewtime", id), 1500);
+
+  ticks += 9000;
+  browser_.reset();
+  EXPECT_EQ(SessionCount(id), 1) << "nothing more at exit";
+  EXPECT_EQ(Sessions("viewtime", id), 1500);
+}
+
 TEST_F(ViewerTest, TheTimeTheFilmStripWasUpIsNotViewingTime) {
   const int a = AddPicture("strip-a.jpg", 217, 150)->GetId();
   AddPicture("strip-b.jpg", 219, 150);

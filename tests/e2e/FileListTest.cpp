@@ -1,0 +1,134 @@
+// The file list as a user meets it: a click at the left edge of the screen
+// opens it over the folder's pictures, the arrow keys walk its rows and Enter
+// opens the picture of the row in the viewer; Escape closes the list, and with
+// nothing left open ends the program.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/Desktop.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFolder.h"
+#include "util/Registry.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+// The list's dark panel along the left side of the screen's lower quarter,
+// where the background's gradient shows while it is closed.
+int DarkPixelsAtTheLeft(const Screenshot& shot) {
+  int count = 0;
+  for (int x = 20; x < 180; ++x) {
+    const Screenshot::Rgb p = shot.At(x, kHeight * 3 / 4);
+    count += p.r + p.g + p.b < 200;
+  }
+  return count;
+}
+
+bool Saturated(const Screenshot::Rgb& p) {
+  return std::max({p.r, p.g, p.b}) > 180 && std::min({p.r, p.g, p.b}) < 80;
+}
+
+class FileListEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
+      GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+    ASSERT_EQ(mkdir(Pictures().c_str(), 0755), 0);
+    const unsigned char colours[3][3] = {{230, 20, 20}, {20, 200, 20}, {20, 20, 230}};
+    const char* const names[3] = {"a.jpg", "b.jpg", "c.jpg"};
+    for (int i = 0; i < 3; ++i) {
+      JpegFixture fixture(160 + i, 120, 3);
+      fixture.color = {colours[i][0], colours[i][1], colours[i][2]};
+      WriteJpeg(Pictures() + "/" + names[i], fixture);
+    }
+  }
+
+  std::string Pictures() const { return root_.File("pictures"); }
+
+  // The program on the folder, its window focused once the thumbnails show.
+  std::string Start(Desktop& desktop, ChildProcess& program) {
+    const std::string window = desktop.WaitForWindow("Lumisto", 30);
+    EXPECT_FALSE(window.empty()) << program.Errors();
+    if (window.empty()) return window;
+    desktop.Xdotool({"windowfocus", "--sync", window});
+    int shown = 0;
+    for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
+      usleep(100000);
+      const Screenshot shot = desktop.Capture();
+      shown = 0;
+      for (int y = 0; y < shot.height; y += 2)
+        for (int x = 0; x < shot.width; x += 2) shown += Saturated(shot.At(x, y));
+    }
+    EXPECT_GE(shown, 600) << "the thumbnails never showed";
+    return window;
+  }
+  // A click in the left edge strip, and the screen a moment later.
+  Screenshot ClickTheLeftEdge(Desktop& desktop, const std::string& png) {
+    desktop.Xdotool({"mousemove", "2", std::to_string(kHeight / 2), "click", "1"});
+    usleep(1500000);
+    return desktop.Capture(root_.File(png));
+  }
+  void Keys(Desktop& desktop, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      desktop.Xdotool({"key", key});
+      usleep(200000);
+    }
+  }
+
+  FreshXdgFolders folders_;
+  TestFolder root_;
+};
+
+}  // namespace
+
+// The rows: "Directories", ".", "..", a blank header, then the pictures in
+// name order (the names differ, so they form one group). Six steps down is b.jpg.
+TEST_F(FileListEndToEndTest, TheKeysWalkToAPictureThatEnterOpens) {
+  Desktop desktop(kWidth, kHeight);
+  ASSERT_TRUE(desktop.Ready());
+  ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
+  const std::string window = Start(desktop, program);
+  ASSERT_FALSE(window.empty());
+  Keys(desktop, {"alt+n"});
+  usleep(1000000);
+  const int closed = DarkPixelsAtTheLeft(desktop.Capture());
+
+  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png")), closed + 100)
+      << "the file list never showed";
+  Keys(desktop, {"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+  usleep(1000000);
+  desktop.Capture(root_.File("viewer.png"));
+  EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "b.jpg - Lumisto\n");
+  EXPECT_TRUE(program.Running());
+
+  desktop.Xdotool({"key", "Escape"});
+  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+}
+
+TEST_F(FileListEndToEndTest, EscapeClosesTheListAndThenEndsTheProgram) {
+  Desktop desktop(kWidth, kHeight);
+  ASSERT_TRUE(desktop.Ready());
+  ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
+  ASSERT_FALSE(Start(desktop, program).empty());
+  const int closed = DarkPixelsAtTheLeft(desktop.Capture());
+  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png")), closed + 100)
+      << "the file list never showed";
+
+  desktop.Xdotool({"key", "Escape"});
+  usleep(1000000);
+  EXPECT_LT(DarkPixelsAtTheLeft(desktop.Capture(root_.File("closed.png"))), closed + 20)
+      << "the first Escape closes the list";
+  EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";
+  desktop.Xdotool({"key", "Escape"});
+  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+}

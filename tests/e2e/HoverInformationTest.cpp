@@ -1,0 +1,111 @@
+// The information panel in the real program, driven with the pointer as a
+// user would: nothing while the pointer has only just arrived on a
+// thumbnail, the panel under it once the pointer rests there, and nothing
+// again once the pointer is back on empty canvas.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/ChildProcess.h"
+#include "support/Desktop.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestFolder.h"
+#include "util/Registry.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+bool Blue(const Screenshot::Rgb& p) { return p.b > 150 && p.r < 90 && p.g < 100; }
+// The title's red; the thumbnail's own red marker lies inside the thumbnail.
+bool Red(const Screenshot::Rgb& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
+
+struct Bounds {
+  int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+  bool Empty() const { return x0 > x1; }
+  bool operator==(const Bounds& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+};
+
+// The pixels that pass the test from row `fromY` down.
+Bounds BoundsOf(const Screenshot& shot, bool (*test)(const Screenshot::Rgb&), int fromY = 0) {
+  Bounds bounds;
+  for (int y = std::max(fromY, 0); y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (!test(shot.At(x, y))) continue;
+      bounds.x0 = std::min(bounds.x0, x);
+      bounds.y0 = std::min(bounds.y0, y);
+      bounds.x1 = std::max(bounds.x1, x);
+      bounds.y1 = std::max(bounds.y1, y);
+    }
+  }
+  return bounds;
+}
+
+bool HasTool(const char* path) { return access(path, X_OK) == 0; }
+
+}  // namespace
+
+TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
+  if (!HasTool("/usr/bin/xdotool") && !HasTool("/usr/local/bin/xdotool"))
+    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshXdgFolders folders;
+  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+  TestFolder root;
+  const std::string pictures = root.File("pictures");
+  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  JpegFixture blue(400, 300, 3);
+  blue.color = {30, 40, 220};
+  WriteJpeg(pictures + "/beach.jpg", blue);
+
+  Desktop desktop(kWidth, kHeight);
+  ASSERT_TRUE(desktop.Ready());
+  ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
+  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  ASSERT_FALSE(window.empty()) << program.Errors();
+  desktop.Xdotool({"windowfocus", "--sync", window});
+
+  // Where the thumbnail comes to rest: the same in two screenshots in a row.
+  Bounds thumbnail, before;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    usleep(200000);
+    before = thumbnail;
+    thumbnail = BoundsOf(desktop.Capture(), Blue);
+    if (!thumbnail.Empty() && thumbnail == before) break;
+  }
+  ASSERT_FALSE(thumbnail.Empty()) << "the thumbnail never showed";
+  const int x = (thumbnail.x0 + thumbnail.x1) / 2, y = (thumbnail.y0 + thumbnail.y1) / 2;
+
+  // Parked on empty canvas for a second, then straight onto the thumbnail.
+  const std::string emptyX = std::to_string(kWidth / 4), emptyY = std::to_string(kHeight - 100);
+  desktop.Xdotool({"mousemove", emptyX, emptyY});
+  usleep(1000000);
+  desktop.Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+  const Screenshot arrived = desktop.Capture(root.File("arrived.png"));
+  EXPECT_TRUE(BoundsOf(arrived, Red, thumbnail.y1 + 1).Empty()) << "no panel while the pointer has just arrived";
+
+  Bounds title;
+  for (int attempt = 0; attempt < 30 && title.Empty(); ++attempt) {
+    usleep(100000);
+    title = BoundsOf(desktop.Capture(root.File("rested.png")), Red, thumbnail.y1 + 1);
+  }
+  ASSERT_FALSE(title.Empty()) << "no panel after the pointer rested on the thumbnail";
+  // Below the picture grown to 200 x 150 around its centre, centred under it.
+  EXPECT_GT(title.y0, y + 75);
+  EXPECT_NEAR((title.x0 + title.x1) / 2, x, 4);
+
+  desktop.Xdotool({"mousemove", emptyX, emptyY});
+  bool gone = false;
+  for (int attempt = 0; attempt < 30 && !gone; ++attempt) {
+    usleep(100000);
+    gone = BoundsOf(desktop.Capture(root.File("left.png")), Red, thumbnail.y1 + 1).Empty();
+  }
+  EXPECT_TRUE(gone) << "the panel stayed after the pointer left the picture";
+
+  desktop.Xdotool({"key", "Escape"});
+  EXPECT_EQ(program.Wait(30), 0);
+}
