@@ -53,8 +53,8 @@ std::string Describe(const Image& picture) {
 
 class FolderThumbnailsTest : public ViewsFixture {
  protected:
-  // A folder of pictures of every kind the decoders take, one that ends early
-  // and one whose decoding fails halfway. (Two pictures of one content would
+  // A folder of pictures of every kind the decoders take, one that ends early,
+  // one whose decoding fails halfway and one that cannot be read at all. (Two pictures of one content would
   // differ: which of them reads the other's entry depends on when it starts.)
   void MakeFolder() {
     WriteJpeg(folder_.File("a.jpg"), JpegFixture(1001, 751, 3));
@@ -84,6 +84,7 @@ class FolderThumbnailsTest : public ViewsFixture {
     broken[spectrum] = 0;
     broken[spectrum + 1] = 63;
     folder_.Write("i.jpg", broken);
+    folder_.Write("j.jpg", "");
   }
 
   // The folder opened in a new library and cache, its thumbnails decoded on
@@ -120,7 +121,7 @@ TEST_F(FolderThumbnailsTest, WorkersLoadAFolderAsTheLoadingStepsDo) {
   const Outcome steps = Open(0);
   const Outcome workers = Open(3);
 
-  ASSERT_EQ(steps.pictures.size(), 8u) << "the picture that fails halfway leaves the view";
+  ASSERT_EQ(steps.pictures.size(), 8u) << "the pictures that fail leave the view";
   EXPECT_EQ(workers.pictures, steps.pictures);
   EXPECT_EQ(workers.rows, steps.rows);
   EXPECT_EQ(steps.entries.size(), 8u);
