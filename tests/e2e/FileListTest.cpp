@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "FreshStart.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 
 namespace {
 
@@ -40,10 +39,7 @@ bool Saturated(const Screenshot::Rgb& p) {
 class FileListEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-      GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-    ASSERT_EQ(mkdir(Pictures().c_str(), 0755), 0);
+    if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
     const unsigned char colours[3][3] = {{230, 20, 20}, {20, 200, 20}, {20, 20, 230}};
     const char* const names[3] = {"a.jpg", "b.jpg", "c.jpg"};
     for (int i = 0; i < 3; ++i) {
@@ -53,7 +49,7 @@ class FileListEndToEndTest : public ::testing::Test {
     }
   }
 
-  std::string Pictures() const { return root_.File("pictures"); }
+  const std::string& Pictures() const { return start_.pictures; }
 
   // The program on the folder, its window focused once the thumbnails show.
   std::string Start(Desktop& desktop, ChildProcess& program) {
@@ -76,7 +72,7 @@ class FileListEndToEndTest : public ::testing::Test {
   Screenshot ClickTheLeftEdge(Desktop& desktop, const std::string& png) {
     desktop.Xdotool({"mousemove", "2", std::to_string(kHeight / 2), "click", "1"});
     usleep(1500000);
-    return desktop.Capture(root_.File(png));
+    return desktop.Capture(start_.root.File(png));
   }
   void Keys(Desktop& desktop, const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
@@ -85,8 +81,7 @@ class FileListEndToEndTest : public ::testing::Test {
     }
   }
 
-  FreshXdgFolders folders_;
-  TestFolder root_;
+  FreshStart start_;
 };
 
 }  // namespace
@@ -107,7 +102,7 @@ TEST_F(FileListEndToEndTest, TheKeysWalkToAPictureThatEnterOpens) {
       << "the file list never showed";
   Keys(desktop, {"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
   usleep(1000000);
-  desktop.Capture(root_.File("viewer.png"));
+  desktop.Capture(start_.root.File("viewer.png"));
   EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "b.jpg - Lumisto\n");
   EXPECT_TRUE(program.Running());
 
@@ -126,7 +121,7 @@ TEST_F(FileListEndToEndTest, EscapeClosesTheListAndThenEndsTheProgram) {
 
   desktop.Xdotool({"key", "Escape"});
   usleep(1000000);
-  EXPECT_LT(DarkPixelsAtTheLeft(desktop.Capture(root_.File("closed.png"))), closed + 20)
+  EXPECT_LT(DarkPixelsAtTheLeft(desktop.Capture(start_.root.File("closed.png"))), closed + 20)
       << "the first Escape closes the list";
   EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";
   desktop.Xdotool({"key", "Escape"});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "runtime/CommandCode.h"
 #include "settings/Settings.h"
@@ -16,9 +17,7 @@
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 #include "widgets/MainMenu.h"
 
@@ -53,13 +52,9 @@ bool EntryCentre(int command, int* x, int* y) {
 }  // namespace
 
 TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-  FreshXdgFolders folders;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-  TestFolder root;
-  const std::string pictures = root.File("pictures");
-  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshStart start;
+  const std::string& pictures = start.pictures;
   JpegFixture red(160, 120, 3);
   red.color = {230, 20, 20};
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) WriteJpeg(pictures + "/" + name, red);
@@ -91,9 +86,9 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
   EXPECT_EQ(program.Wait(30), 0);
 
   DBInterface library;
-  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));
   DBTable rows = library.QueryTable("select link from history where type=1 order by id");
   std::vector<std::string> visited;
   for (int i = 0; i < rows.Rows(); ++i) visited.push_back(Utf16ToUtf8(library.GetPathName(rows.Int(i, 0))));
-  EXPECT_EQ(visited, (std::vector<std::string>{pictures, root.Path()}));
+  EXPECT_EQ(visited, (std::vector<std::string>{pictures, start.root.Path()}));
 }

@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <string>
 
+#include "FreshStart.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 
 namespace {
 
@@ -46,18 +45,12 @@ Bounds BoundsOf(const Screenshot& shot, bool (*test)(const Screenshot::Rgb&), in
   return bounds;
 }
 
-bool HasTool(const char* path) { return access(path, X_OK) == 0; }
-
 }  // namespace
 
 TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
-  if (!HasTool("/usr/bin/xdotool") && !HasTool("/usr/local/bin/xdotool"))
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-  FreshXdgFolders folders;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-  TestFolder root;
-  const std::string pictures = root.File("pictures");
-  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshStart start;
+  const std::string& pictures = start.pictures;
   JpegFixture blue(400, 300, 3);
   blue.color = {30, 40, 220};
   WriteJpeg(pictures + "/beach.jpg", blue);
@@ -85,13 +78,13 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   desktop.Xdotool({"mousemove", emptyX, emptyY});
   usleep(1000000);
   desktop.Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-  const Screenshot arrived = desktop.Capture(root.File("arrived.png"));
+  const Screenshot arrived = desktop.Capture(start.root.File("arrived.png"));
   EXPECT_TRUE(BoundsOf(arrived, Red, thumbnail.y1 + 1).Empty()) << "no panel while the pointer has just arrived";
 
   Bounds title;
   for (int attempt = 0; attempt < 30 && title.Empty(); ++attempt) {
     usleep(100000);
-    title = BoundsOf(desktop.Capture(root.File("rested.png")), Red, thumbnail.y1 + 1);
+    title = BoundsOf(desktop.Capture(start.root.File("rested.png")), Red, thumbnail.y1 + 1);
   }
   ASSERT_FALSE(title.Empty()) << "no panel after the pointer rested on the thumbnail";
   // Below the picture grown to 200 x 150 around its centre, centred under it.
@@ -102,7 +95,7 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   bool gone = false;
   for (int attempt = 0; attempt < 30 && !gone; ++attempt) {
     usleep(100000);
-    gone = BoundsOf(desktop.Capture(root.File("left.png")), Red, thumbnail.y1 + 1).Empty();
+    gone = BoundsOf(desktop.Capture(start.root.File("left.png")), Red, thumbnail.y1 + 1).Empty();
   }
   EXPECT_TRUE(gone) << "the panel stayed after the pointer left the picture";
 

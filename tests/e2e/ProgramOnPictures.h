@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "FreshStart.h"
 #include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kOldTime = 1000000000;
@@ -43,18 +42,12 @@ inline bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-inline bool ToolsMissing() {
-  return access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0;
-}
-
 class ProgramOnPictures {
  public:
   // prepare, when given, changes the pictures before the program starts.
   ProgramOnPictures(const std::vector<std::string>& names, const std::string& answers,
                     const std::function<void(const ProgramOnPictures&)>& prepare = nullptr)
-      : pictures_(root_.File("pictures")) {
-    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-    mkdir(pictures_.c_str(), 0755);
+      : pictures_(start_.pictures) {
     const unsigned char colours[4][3] = {{230, 20, 20}, {20, 200, 20}, {20, 20, 230}, {230, 200, 20}};
     for (size_t i = 0; i < names.size(); ++i) {
       JpegFixture fixture(160, 120, 3);
@@ -63,8 +56,8 @@ class ProgramOnPictures {
       SetModifiedTime(File(names[i]), kOldTime);
     }
     if (prepare) prepare(*this);
-    const std::string script = root_.Write("answers", answers);
-    log_ = root_.File("boxes.log");
+    const std::string script = start_.root.Write("answers", answers);
+    log_ = start_.root.File("boxes.log");
     desktop_ = std::make_unique<Desktop>(kWidth, kHeight);
     if (!desktop_->Ready()) return;
     program_ = std::make_unique<ChildProcess>(
@@ -83,8 +76,8 @@ class ProgramOnPictures {
   std::string Errors() const { return program_ ? program_->Errors() : "no desktop"; }
   std::string File(const std::string& name) const { return pictures_ + "/" + name; }
   std::string Boxes() const { return ReadFileBytes(log_); }
-  const TestFolder& Root() const { return root_; }
-  std::string LibraryPath() const { return folders_.DataHome() + "/Lumisto/lumisto.db"; }
+  const TestFolder& Root() const { return start_.root; }
+  std::string LibraryPath() const { return start_.folders.LibraryPath(); }
 
   void Keys(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
@@ -102,7 +95,7 @@ class ProgramOnPictures {
     usleep(100000);
   }
   Screenshot Capture(const std::string& name = "") {
-    return desktop_->Capture(name.empty() ? name : root_.File(name));
+    return desktop_->Capture(name.empty() ? name : start_.root.File(name));
   }
   std::string FocusedWindowName() const {
     std::string name = desktop_->Xdotool({"getwindowfocus", "getwindowname"});
@@ -124,8 +117,7 @@ class ProgramOnPictures {
     return count;
   }
 
-  FreshXdgFolders folders_;
-  TestFolder root_;
+  FreshStart start_;
   std::string pictures_, log_;
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<ChildProcess> program_;

@@ -15,14 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
 #include "util/PseudoRandom.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -40,8 +39,7 @@ std::string PictureName(int i) { return "picture_" + std::to_string(10000 + i) +
 }  // namespace
 
 TEST(QuitDuringLoadTest, SigtermDuringAFolderLoadEndsTheProgramCleanly) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   const bool full = std::getenv("LUMISTO_QUIT_TEST_FULL") != nullptr;
   const int rounds = full ? 20 : 3;
   const int count = full ? 1000 : 300;
@@ -60,13 +58,12 @@ TEST(QuitDuringLoadTest, SigtermDuringAFolderLoadEndsTheProgramCleanly) {
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     // A library of its own each round, so that every picture is new to it.
-    FreshXdgFolders folders;
-    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
+    FreshUserFolders folders;
     ChildProcess program({LUMISTO_PROGRAM, pictures.Path()}, {{"DISPLAY", desktop.Display().c_str()}});
     // The library is made while the main screen is built, SDL running; the
     // folder loads right after. A request that comes before the load must
     // end it as well as one that comes during it.
-    const std::string library = folders.DataHome() + "/Lumisto/lumisto.db";
+    const std::string library = folders.LibraryPath();
     for (int wait = 0; wait < 12000 && access(library.c_str(), F_OK) != 0; ++wait) usleep(5000);
     ASSERT_EQ(access(library.c_str(), F_OK), 0) << program.Errors();
     usleep(static_cast<useconds_t>(random.Next() % 1200) * 1000);

@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
 #include "util/PseudoRandom.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -60,15 +59,11 @@ std::vector<std::string> RandomEvent(PseudoRandom& random) {
 }  // namespace
 
 TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   const int events = EnvironmentNumber("LUMISTO_RANDOM_EVENTS", 300);
   PseudoRandom random(static_cast<uint32_t>(EnvironmentNumber("LUMISTO_RANDOM_SEED", 1)));
-  FreshXdgFolders folders;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-  TestFolder root;
-  const std::string pictures = root.File("pictures");
-  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  FreshStart start;
+  const std::string& pictures = start.pictures;
   ASSERT_EQ(mkdir((pictures + "/inner").c_str(), 0755), 0);
   for (int i = 0; i < 200; ++i) {
     JpegFixture fixture(48 + i % 40, 36 + i % 30, 3);
@@ -103,7 +98,7 @@ TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
   EXPECT_EQ(program.Wait(30), 0) << program.Errors();
 
   DBInterface library;
-  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));
   DBTable check = library.QueryTable("pragma integrity_check");
   ASSERT_EQ(check.Rows(), 1);
   EXPECT_EQ(check.Text(0, 0), u"ok");

@@ -11,13 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -27,13 +26,10 @@ using Positions = std::map<std::string, std::pair<double, double>>;
 class SortingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-      GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-    RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-    ASSERT_EQ(mkdir(Pictures().c_str(), 0755), 0);
+    if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   }
 
-  std::string Pictures() const { return root_.File("pictures"); }
+  const std::string& Pictures() const { return start_.pictures; }
 
   // A picture of one colour; its size keeps the files apart by content.
   void Picture(const std::string& name, std::vector<unsigned char> color, int width, time_t modified = 0) {
@@ -50,22 +46,14 @@ class SortingTest : public ::testing::Test {
   // and the pictures had time to show, keeps a screenshot, and ends the
   // program with Escape.
   void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png) {
-    // In the sanitizer build the leak check at exit can crash while it reads
-    // the dynamic thread-local storage of the GL driver's threads, which a
-    // view of several pictures keeps busy (a fault of the sanitizer runtime
-    // with this C library). Thread-local storage is left out of the check,
-    // and so is the loader's table that only it refers to.
-    const std::string leakOptions =
-        "use_tls=0:suppressions=" + root_.Write("leaks.supp", "leak:add_to_global_resize\n");
-    ChildProcess program({LUMISTO_PROGRAM, Pictures()},
-                         {{"DISPLAY", desktop.Display().c_str()}, {"LSAN_OPTIONS", leakOptions.c_str()}});
+    ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
     const std::string window = desktop.WaitForWindow("Lumisto", 30);
     ASSERT_FALSE(window.empty()) << program.Errors();
     desktop.Xdotool({"windowfocus", "--sync", window});
     usleep(1500000);
     desktop.Xdotool({"key", keys});
     usleep(2500000);
-    shot_ = desktop.Capture(root_.File(png));
+    shot_ = desktop.Capture(start_.root.File(png));
     desktop.Xdotool({"key", "Escape"});
     EXPECT_EQ(program.Wait(30), 0) << png << program.Errors();
   }
@@ -74,7 +62,7 @@ class SortingTest : public ::testing::Test {
   // top-left corner as the program stores them.
   Positions Stored() const {
     DBInterface library;
-    library.OpenFile(Utf8ToUtf16(folders_.DataHome() + "/Lumisto/lumisto.db"));
+    library.OpenFile(Utf8ToUtf16(start_.folders.LibraryPath()));
     DBTable rows = library.QueryTable("select name,x,y from link_file_path");
     Positions positions;
     for (int i = 0; i < rows.Rows(); ++i) positions[rows.Cell(i, 0)] = {rows.Double(i, 1), rows.Double(i, 2)};
@@ -95,8 +83,7 @@ class SortingTest : public ::testing::Test {
     return count ? std::make_pair(x / count, y / count) : std::make_pair(-1.0, -1.0);
   }
 
-  FreshXdgFolders folders_;
-  TestFolder root_;
+  FreshStart start_;
   Screenshot shot_;
 };
 

@@ -10,15 +10,14 @@
 
 #include <string>
 
+#include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "database/FileDigest.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/IptcFixtures.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -50,13 +49,9 @@ int DarkPixelsAtTheRight(const Screenshot& shot) {
 }  // namespace
 
 TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordAfterwards) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-  FreshXdgFolders folders;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
-  TestFolder root;
-  const std::string pictures = root.File("pictures");
-  ASSERT_EQ(mkdir(pictures.c_str(), 0755), 0);
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  FreshStart start;
+  const std::string& pictures = start.pictures;
   const std::vector<std::string> files = {pictures + "/a.jpg", pictures + "/b.jpg", pictures + "/c.jpg"};
   const unsigned char colours[3][3] = {{230, 20, 20}, {20, 200, 20}, {20, 20, 230}};
   for (int i = 0; i < 3; ++i) {
@@ -65,7 +60,7 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
     WriteJpeg(files[i], fixture);
   }
   const std::string keyword = IptcDataset(2, 25, "sunset");
-  root.Write("pictures/c.jpg", WithApp13(ReadFileBytes(files[2]), PhotoshopBlock(&keyword)));
+  start.root.Write("pictures/c.jpg", WithApp13(ReadFileBytes(files[2]), PhotoshopBlock(&keyword)));
   ASSERT_EQ(ExifToolValue(files[2], "Keywords"), "sunset");
 
   Desktop desktop(kWidth, kHeight);
@@ -95,7 +90,7 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   const int closed = DarkPixelsAtTheRight(desktop.Capture());
   desktop.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
   usleep(1500000);
-  const Screenshot list = desktop.Capture(root.File("tag-list.png"));
+  const Screenshot list = desktop.Capture(start.root.File("tag-list.png"));
   EXPECT_GT(DarkPixelsAtTheRight(list), closed + 100) << "the tag list never showed";
 
   desktop.Xdotool({"key", "Escape"});
@@ -105,7 +100,7 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   EXPECT_EQ(program.Wait(30), 0) << program.Errors();
 
   DBInterface library;
-  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
+  library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     EXPECT_EQ(ExifToolValue(file, "Keywords"), "sunset");
