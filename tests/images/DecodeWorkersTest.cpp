@@ -85,15 +85,7 @@ TEST_F(DecodeWorkersTest, ADecoderFailureOnTheWorkerPassesOnFromTheStep) {
   JpegFixture fixture(400, 300, 3);
   fixture.progressive = true;
   const std::u16string path = Picture("p.jpg", fixture);
-  std::string bytes = ReadFileBytes(Utf16ToUtf8(path));
-  const size_t first = bytes.find("\xFF\xDA");
-  const size_t second = bytes.find("\xFF\xDA", first + 2);
-  ASSERT_NE(second, std::string::npos);
-  // An AC scan starting at the DC coefficient is no valid progressive scan.
-  const size_t spectrum = second + 5 + 2 * static_cast<unsigned char>(bytes[second + 4]);
-  bytes[spectrum] = 0;
-  bytes[spectrum + 1] = 63;
-  folder.Write("p.jpg", bytes);
+  folder.Write("p.jpg", WithInvalidSecondScan(ReadFileBytes(Utf16ToUtf8(path))));
 
   std::unique_ptr<Image> image = Show(path);
   image->LoadImageData(100, 100, true);

@@ -75,15 +75,8 @@ class FolderThumbnailsTest : public ViewsFixture {
     const std::string bytes = ReadFileBytes(folder_.File("whole.jpg"));
     folder_.Write("h.jpg", bytes.substr(0, bytes.size() / 2));
     std::filesystem::remove(folder_.File("whole.jpg"));
-    // An AC scan starting at the DC coefficient is no valid progressive scan.
     WriteJpeg(folder_.File("i.jpg"), progressive);
-    std::string broken = ReadFileBytes(folder_.File("i.jpg"));
-    const size_t first = broken.find("\xFF\xDA");
-    const size_t second = broken.find("\xFF\xDA", first + 2);
-    const size_t spectrum = second + 5 + 2 * static_cast<unsigned char>(broken[second + 4]);
-    broken[spectrum] = 0;
-    broken[spectrum + 1] = 63;
-    folder_.Write("i.jpg", broken);
+    folder_.Write("i.jpg", WithInvalidSecondScan(ReadFileBytes(folder_.File("i.jpg"))));
     folder_.Write("j.jpg", "");
   }
 
