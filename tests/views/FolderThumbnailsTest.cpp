@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "support/PictureFixtures.h"
 #include "support/ScopedDecodeWorkers.h"
+#include "support/ScopedSettings.h"
 #include "support/TestFolder.h"
 #include "util/TextConversion.h"
 
@@ -88,6 +89,10 @@ class FolderThumbnailsTest : public ViewsFixture {
     std::filesystem::remove(library_.File("lumisto.db"));
     std::filesystem::remove_all(library_.File("ThumbCache"));
     Browser& browser = Start();
+    // No texture is trimmed: a trimmed thumbnail loads again from its entry,
+    // and when that happens depends on the process's memory (a sanitizer's
+    // shadow memory is enough), not on the decoding.
+    settings_.Int(MaxMemoryUsage, 1 << 20);
     browser.LoadDirectory(Folder() + u"/", false);
     EXPECT_TRUE(RenderUntilSettled());
     browser.Render(true, true, false);
@@ -107,6 +112,9 @@ class FolderThumbnailsTest : public ViewsFixture {
     glReadPixels(0, 0, 320, 240, GL_RGB, GL_UNSIGNED_BYTE, outcome.frame.data());
     return outcome;
   }
+
+ private:
+  ScopedSettings settings_;
 };
 
 TEST_F(FolderThumbnailsTest, WorkersLoadAFolderAsTheLoadingStepsDo) {
