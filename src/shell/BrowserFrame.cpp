@@ -54,9 +54,18 @@ bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
 // several changes each, would hold the process at hundreds of megabytes for
 // good. Handing the drawing over every few pictures lets it rasterize while
 // the next ones are given, and waiting for it now and then bounds what it
-// holds. Elsewhere the two calls cost next to nothing.
-constexpr int kPicturesPerFlush = 4;
-constexpr int kPicturesPerFinish = 16;
+// holds. Every handover costs the frame time, a wait most of all (a frame of
+// 2,000 thumbnails waiting every 16 takes twice as long): the progress display
+// of a folder load, which repaints a view of any size many times, bounds the
+// memory closely; an interactive frame waits four times less often, which
+// keeps it near its bare drawing time. Elsewhere the calls cost next to
+// nothing.
+struct Handovers {
+  int perFlush;
+  int perFinish;
+};
+constexpr Handovers kProgressHandovers{4, 16};
+constexpr Handovers kInteractiveHandovers{16, 64};
 
 bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed);
 
@@ -66,9 +75,10 @@ bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed);
 // wait for its end. Pictures that fail meanwhile are collected, for the frame
 // to take out after its walk.
 void PassDrawingOn(Browser& browser, const Frame& frame, int drawn, std::vector<Image*>& failed) {
-  if (drawn % kPicturesPerFlush != 0) return;
+  const Handovers& every = frame.interactive ? kInteractiveHandovers : kProgressHandovers;
+  if (drawn % every.perFlush != 0) return;
   if (frame.interactive && TakeBackgroundProgress(0)) LoadShownPictures(browser, &failed);
-  if (drawn % kPicturesPerFinish == 0)
+  if (drawn % every.perFinish == 0)
     glFinish();
   else
     glFlush();
