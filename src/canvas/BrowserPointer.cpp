@@ -19,14 +19,19 @@ bool InsideMessage(const TextPanel& panel, int screenWidth, int screenHeight, fl
 }
 
 // A left press on the left-hand list, which has taken the keyboard: a file
-// row opens its picture (with Ctrl only its selection flips), the edge strip
-// closes the list, a directory row opens the folder it names.
+// row opens its picture (with Ctrl only its selection flips), a History row
+// the place it names, the edge strip closes the list, a directory row opens
+// the folder it names.
 void PressOnLeftList(Browser& browser, float x, float y, bool ctrl) {
   ListView& list = *browser.leftList;
   const int id = list.HitTest(x, y, true);
   if (id >= 0) {
-    // The History list's rows are not pictures.
-    if (browser.leftListKind != LeftListFiles) return;
+    // The History list's row ids are path ids, not pictures.
+    if (browser.leftListKind == LeftListHistory) {
+      browser.OpenView(id, false);
+      browser.LeaveViewer();
+      return;
+    }
     if (!ctrl) {
       browser.OpenImage(id);
     } else if (id < static_cast<int>(browser.images.size())) {

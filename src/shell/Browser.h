@@ -266,6 +266,10 @@ class Browser {
   // picture that failed while it was drawn.
   void DropImage(int index);
   int RemoveSelectedImages();
+  // Every picture leaves the view without writing anything back: pictures
+  // built in a load whose transaction did not commit carry ids the library
+  // no longer has.
+  void DropUncommittedImages();
 
   // views/BrowserViewer.cpp
   // The single-picture viewer: OpenImage shows picture i of the view (a
@@ -382,6 +386,25 @@ class Browser {
   // the one in the viewer), or by the tags matching search terms.
   void SuggestTags();
   void FindTags(std::vector<std::u16string> terms);
+
+  // views/BrowserSearch.cpp
+  // The files a search finds (the full search compiled to SQL, or only the
+  // index of tags and words) as a new view, titled and stored by its label
+  // with a history row. True when it found something: a search that finds
+  // nothing, is stopped or fails says so in the status line and changes
+  // nothing else.
+  bool Search(std::vector<std::u16string> terms, bool tagsOnly, bool deep);
+  bool SearchIndex(const std::vector<std::u16string>& terms, bool fast);
+
+  // views/BrowserStoredViews.cpp
+  // A stored path again: a folder is loaded, a search runs again, a user
+  // view gets its stored pictures back (with asUserView, as a user view's
+  // whatever its flag says).
+  void OpenView(int id, bool asUserView);
+  // The top-level user view whose name matches (SQL LIKE), if there is one.
+  void OpenViewByName(const std::u16string& name);
+  // The left-hand list of the places visited last, newest first.
+  void OpenHistoryList();
 
   // The data members, in the order they are built. The texture list owns the
   // icon textures and is declared first, so that it is destroyed last.

@@ -3,12 +3,21 @@
 #include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
 #include "views/ViewerSteps.h"
+#include "widgets/ListView.h"
 
-// A menu entry takes a double click as it takes a click; otherwise the
-// viewer gives way to the canvas, the picture shown going back to its
-// thumbnail, and on the canvas the picture under the pointer opens.
+// A menu entry takes a double click as it takes a click, and a row of the
+// tag list searches the index for its tag; otherwise the viewer gives way to
+// the canvas, the picture shown going back to its thumbnail, and on the
+// canvas the picture under the pointer opens.
 void Browser::DoubleClick(float x, float y) {
   if (mainMenu.Click(x, y)) return;
+  if (rightList) {
+    const int row = rightList->HitTest(x, y, true);
+    if (row >= 0) {
+      SearchIndex({u"@" + rightList->GetTextOfId(row)}, false);
+      return;
+    }
+  }
   if (viewMode == ViewViewer) {
     LeaveViewer();
     if (currentImage >= 0 && currentImage < static_cast<int>(images.size())) ReduceToThumbnail(*images[currentImage]);

@@ -80,11 +80,8 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::Paste: Paste(); break;
     case KeyAction::FileListMoveHover: FileListMoveHover(step.number); break;
     case KeyAction::CloseFileList: CloseFileList(); break;
-
-    // Waiting for the operations they name; until then the key does nothing.
-    case KeyAction::Search:
-    case KeyAction::OpenViewByName:
-      break;
+    case KeyAction::Search: Search(Split(step.text, u' ', u'"', u'@'), false, step.number != 0); break;
+    case KeyAction::OpenViewByName: OpenViewByName(step.text); break;
 
     // Never handed here: the event loop ends itself on Quit, and HandleKey
     // carries out the key tables' own entries.

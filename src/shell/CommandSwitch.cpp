@@ -96,6 +96,7 @@ void RunCommand(Browser& browser, int code, WorkingInput& input) {
     case CommandRotateRight: browser.RotateImages(90); break;
     case CommandRelateSelected: browser.RelateSelected(); break;
     case CommandEditIptc: browser.EditIptc(); break;
+    case CommandHistory: browser.OpenHistoryList(); break;
     default: break;
   }
 }

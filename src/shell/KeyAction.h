@@ -2,8 +2,7 @@
 // What a key press asks of the Browser. HandleKey (KeyDispatch.h) turns one
 // press into a list of KeySteps; the event loop runs them in order, each as
 // the Browser operation named beside it, with `number` and `text` as its
-// arguments. Browser::RunKeyStep lists the steps whose operations the main
-// screen does not have yet; they do nothing until then.
+// arguments.
 
 #include <string>
 

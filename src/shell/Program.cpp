@@ -15,8 +15,15 @@
 #include "views/ViewLocations.h"
 
 // A failure has shown its box; the program starts with what the view holds.
-// The searches of "-find" and "-deepfind" start on the empty canvas.
+// "-find" searches deeply, "-deepfind" among tags only.
 void OpenFirstView(Browser& browser, const FirstView& first) {
+  if (first.kind == FirstView::DeepSearch || first.kind == FirstView::TagsSearch) {
+    try {
+      browser.Search(first.terms, first.kind == FirstView::TagsSearch, true);
+    } catch (const CExp&) {
+    }
+    return;
+  }
   if (first.kind != FirstView::Path) return;
   const FirstLocation location = FirstLocationOf(first.path);
   if (!location.path.empty()) {

@@ -18,6 +18,7 @@ class ProgressOnScreen : public ViewProgressDisplay {
     return progress_.Update();
   }
   bool QuitRequested() const override { return progress_.QuitRequested(); }
+  void InstallAsProgressHandler() override { progress_.InstallAsProgressHandler(); }
 
  private:
   Progress progress_;

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's progress display lent to the view operations (loading a folder,
-// saving a layout), which may not see the main screen themselves.
+// saving a layout, a search), which may not see the main screen themselves.
 
 class Browser;
 

@@ -42,16 +42,6 @@ void AddSubFolders(Browser& browser, const std::u16string& folder) {
   }
 }
 
-// Pictures built in a load whose transaction did not commit carry ids the
-// library no longer has: they leave the view without writing anything back.
-void DropUncommitted(Browser& browser) {
-  for (Image* image : browser.images) {
-    image->id = 0;
-    delete image;
-  }
-  browser.images.clear();
-}
-
 }  // namespace
 
 void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
@@ -72,7 +62,7 @@ void Browser::LoadDirectory(const std::u16string& path, bool fromFile) {
     for (const char16_t* pattern : {u"*.jpg", u"*.jpeg", u"*.png"}) LoadPattern(folder, pattern);
     transaction.Commit();
   } catch (...) {
-    DropUncommitted(*this);
+    DropUncommittedImages();
     throw;
   }
   PlaceNewImages();

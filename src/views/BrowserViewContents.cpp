@@ -111,3 +111,11 @@ int Browser::RemoveSelectedImages() {
   RebuildFileList();
   return static_cast<int>(images.size());
 }
+
+void Browser::DropUncommittedImages() {
+  for (Image* image : images) {
+    image->id = 0;
+    delete image;
+  }
+  images.clear();
+}

@@ -1,9 +1,10 @@
 #pragma once
-// The progress of loading a folder or saving a layout, reported every eighth
-// step to a progress display while the operation runs; the window caption
-// returns to "Lumisto" when it ends. The display belongs to the shell, which
-// attaches it (AttachViewProgress) once the main screen exists; until then
-// the steps are counted and nothing is shown.
+// The progress of loading a folder, saving a layout or running a search,
+// reported to a progress display while the operation runs (a folder's entries
+// every eighth step); the window caption returns to "Lumisto" when it ends.
+// The display belongs to the shell, which attaches it (AttachViewProgress)
+// once the main screen exists; until then the steps are counted and nothing
+// is shown.
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ class ViewProgressDisplay {
   // Whether a stop was asked for by a quit request (the window closing,
   // SIGTERM) rather than by Escape.
   virtual bool QuitRequested() const { return false; }
+  // From now until it is destroyed, the library's progress handler: a stop
+  // asked for during a statement interrupts it. A display that cannot be
+  // asked to stop leaves statements alone.
+  virtual void InstallAsProgressHandler() {}
 };
 
 // Makes the display of an operation from its title, its text and its box
@@ -44,6 +49,11 @@ class ViewProgress {
   // Whether the program was asked to quit meanwhile: even an operation that
   // Escape cannot stop then ends, as the program is about to exit.
   bool QuitRequested() const { return display_ && display_->QuitRequested(); }
+  // For a search: Escape or a quit request then interrupts the statement
+  // running, until this progress ends.
+  void InstallAsProgressHandler() {
+    if (display_) display_->InstallAsProgressHandler();
+  }
 
  private:
   std::unique_ptr<ViewProgressDisplay> display_;

@@ -1,19 +1,22 @@
-// What the program opens first for a path on its command line, as a user
-// starts it: the folder's visit is in the library once it has ended.
+// What the program opens first for a path or a search on its command line,
+// as a user starts it: the folder's visit, or the search's, is in the library
+// once it has ended.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
-#include "support/Desktop.h"
+#include "FreshStart.h"
+#include "database/DBFile.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
+#include "support/Desktop.h"
 #include "support/PictureFixtures.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TestFolder.h"
-#include "util/Registry.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -21,16 +24,24 @@ namespace {
 struct Visits {
   int exitCode = -1;
   std::string boxes;
-  std::vector<std::string> folders;  // of the history rows, oldest first
+  std::vector<std::string> folders;   // of the history rows of folders, oldest first
+  std::vector<std::string> searches;  // of the history rows of searches, oldest first
+  int storedPaths = 0;                // virtual path rows: stored searches and views
 };
 
 // Starts the program on a desktop of its own with these arguments, ends it
-// with Escape once its window shows under that caption, and reads the
-// folders it visited.
-Visits RunOn(const std::vector<std::string>& arguments, const std::string& caption) {
-  FreshXdgFolders folders;
+// with Escape once its window shows under that caption, and reads the places
+// it visited. prepare, when given, fills the library before the program starts.
+Visits RunOn(const std::vector<std::string>& arguments, const std::string& caption,
+             const std::function<void(DBInterface&)>& prepare = nullptr) {
+  FreshUserFolders folders;
+  if (prepare) {
+    std::filesystem::create_directories(folders.DataHome() + "/Lumisto");
+    DBInterface library;
+    library.OpenFile(Utf8ToUtf16(folders.LibraryPath()));
+    prepare(library);
+  }
   TestFolder work;
-  RegWriteDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", 4044, HKEY_CURRENT_USER);
   Desktop desktop(640, 480);
   Visits visits;
   if (!desktop.Ready()) return visits;
@@ -45,17 +56,19 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   visits.exitCode = program.Wait(30);
   visits.boxes = ReadFileBytes(log);
   DBInterface library;
-  library.OpenFile(Utf8ToUtf16(folders.DataHome() + "/Lumisto/lumisto.db"));
-  DBTable rows = library.QueryTable("select link from history where type=1 order by id");
-  for (int i = 0; i < rows.Rows(); ++i) visits.folders.push_back(Utf16ToUtf8(library.GetPathName(rows.Int(i, 0))));
+  library.OpenFile(Utf8ToUtf16(folders.LibraryPath()));
+  for (auto [type, names] : {std::make_pair(HistoryFolder, &visits.folders), std::make_pair(HistorySearch, &visits.searches)}) {
+    DBTable rows = library.QueryTable("select link from history where type=%d order by id", type);
+    for (int i = 0; i < rows.Rows(); ++i) names->push_back(Utf16ToUtf8(library.GetPathName(rows.Int(i, 0))));
+  }
+  visits.storedPaths = library.QueryInt("select count(*) from path where virtual");
   return visits;
 }
 
 }  // namespace
 
 TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
-  if (access("/usr/bin/xdotool", X_OK) != 0 && access("/usr/local/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   TestFolder pictures;
   WriteJpeg(pictures.File("a.jpg"), JpegFixture(40, 30, 3));
   WriteJpeg(pictures.File("b.jpg"), JpegFixture(41, 30, 3));
@@ -77,5 +90,44 @@ TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
     EXPECT_EQ(visits.exitCode, 0) << c.argument;
     EXPECT_EQ(visits.boxes, "") << c.argument;
     EXPECT_EQ(visits.folders, c.visited) << c.argument;
+  }
+}
+
+// "-find" searches its words deeply, "-deepfind" among tags only; without
+// words, or when nothing is found, nothing is stored.
+TEST(FirstViewTest, ASearchOnTheCommandLineOpensWhatItFinds) {
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  TestFolder pictures;
+  WriteJpeg(pictures.File("dog.jpg"), JpegFixture(40, 30, 3));
+  WriteJpeg(pictures.File("cat.jpg"), JpegFixture(41, 30, 3));
+  WriteJpeg(pictures.File("my dog.jpg"), JpegFixture(42, 30, 3));
+  // The library knows the pictures; the cat carries the tag "dog".
+  auto known = [&](DBInterface& library) {
+    for (const char* name : {"dog.jpg", "cat.jpg", "my dog.jpg"}) {
+      const std::u16string path = Utf8ToUtf16(pictures.File(name));
+      DBFile file(path, GetFileModifiedTime(path), false, false, u"");
+      const int id = library.AddFile(library.GetPathId(file.FolderText(), false, false), file);
+      if (name[0] == 'c') library.AddTags(id, {u"dog"});
+    }
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> searches;
+  } cases[] = {
+      {{"-find", "dog"}, {"deep: dog"}},
+      {{"-deepfind", "dog"}, {"tags: dog"}},
+      // One term an argument, blanks and all.
+      {{"-find", "my dog"}, {"deep: \"my dog\""}},
+      {{"-find"}, {}},
+      {{"-find", "zzz"}, {}},
+  };
+  for (const auto& c : cases) {
+    const std::string trace = c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
+    const Visits visits = RunOn(c.arguments, "Lumisto", known);
+    EXPECT_EQ(visits.exitCode, 0) << trace;
+    EXPECT_EQ(visits.boxes, "") << trace;
+    EXPECT_EQ(visits.searches, c.searches) << trace;
+    EXPECT_EQ(visits.storedPaths, static_cast<int>(c.searches.size())) << trace;
+    EXPECT_TRUE(visits.folders.empty()) << trace;
   }
 }

@@ -1,6 +1,6 @@
-// Every step a key press can ask for, run on the main screen: either it
-// reaches the Browser operation it names, or it waits for that operation and
-// changes nothing. A new KeyAction without a row here fails the test.
+// Every step a key press can ask for, run on the main screen: it reaches the
+// Browser operation it names. A new KeyAction without a row here fails the
+// test.
 
 #include "FrameFixture.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 enum class Reach {
   Operation,  // the step runs its operation: `reached` tells
-  Waiting,    // the operation is not built yet: nothing changes
   NotAStep,   // HandleKey never hands it to the Browser: nothing changes
 };
 
@@ -38,8 +37,6 @@ KeyStepRow Reaches(KeyAction action, int number, const std::u16string& text, Arr
 }
 
 KeyStepRow Reaches(KeyAction action, Check reached) { return Reaches(action, 0, u"", nullptr, std::move(reached)); }
-
-KeyStepRow Waits(KeyAction action) { return {action, Reach::Waiting, 0, u"", nullptr, nullptr}; }
 
 KeyStepRow NotAStep(KeyAction action) { return {action, Reach::NotAStep, 0, u"", nullptr, nullptr}; }
 
@@ -103,7 +100,7 @@ void HoveredRowOfSecondPicture(Browser& b) {
 
 }  // namespace
 
-TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
+TEST_F(FrameTest, EveryKeyActionReachesItsOperation) {
   using A = KeyAction;
   using Flags = std::vector<bool>;
   const std::u16string pictures = folder_.WideFile("");
@@ -181,10 +178,20 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperationOrWaits) {
       // with a name of its own.
       Reaches(A::TagSelected, 0, u"tree", [](Browser&) { TheDB.GetTagId(u"tree", false); },
               [](Browser& b) { return b.images[0]->GetTags(false) == std::vector<std::u16string>{u"sky", u"tree"}; }),
-      Waits(A::Search),
+      Reaches(A::Search, 1, u"b.jpg", nullptr,
+              [](Browser& b) { return b.titleText.GetText() == u"deep: b.jpg" && b.images.size() == 1; }),
       Reaches(A::RenameView, 0, u"Trip", nullptr,
               [](Browser& b) { return b.titleText.GetText() == u"Trip" && b.namedView && b.images[0]->inView; }),
-      Waits(A::OpenViewByName),
+      Reaches(A::OpenViewByName, 0, u"HOLIDAY",
+              [](Browser& b) {
+                b.RenameView(u"Holiday", true);
+                b.namedView = true;
+                b.SaveLayout(b.images, true);
+              },
+              [](Browser& b) {
+                return b.titleText.GetText() == u"Holiday" && b.namedView && b.backStack.size() == 1 &&
+                       b.images.size() == 3;
+              }),
       Reaches(A::OpenLocation, 0, folderPath, [](Browser& b) { b.titleText.SetText(u"x", false); },
               [&](Browser& b) { return b.titleText.GetText() == folderPath && b.backStack.size() == 1; }),
       Reaches(A::FindTags, 0, u"sk", [](Browser&) { TheDB.GetTagId(u"sky", false); },

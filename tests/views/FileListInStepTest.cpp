@@ -1,8 +1,8 @@
 // The open file list keeps in step with the view: whatever takes pictures
 // out of the view or replaces its list of pictures leaves a list whose every
 // row names, by its id, the picture it shows. What replaces the view the way
-// a typed location, Back or a sort does replaces a History list too; the
-// other changes leave it as it is.
+// a typed location, Back, a sort or a search does replaces a History list
+// too; the other changes leave it as it is.
 
 #include "FileListFixture.h"
 
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "canvas/SortKeys.h"
+#include "database/DBInterface.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ class FileListInStepTest : public FileListFixture {
         {"removal", [](Browser& b) { b.RemoveImage(0); }, false},
         {"typed location", [two](Browser& b) { b.OpenLocation(two); }, true},
         {"typed file", [two](Browser& b) { b.OpenLocation(two + u"/d.jpg"); }, true},
+        {"search", [](Browser& b) { b.Search({u"jpg"}, false, true); }, true},
+        {"stored search", [](Browser& b) { b.OpenView(TheDB.GetPathId(u"deep: jpg", true, false), false); }, true},
     };
   }
 };
