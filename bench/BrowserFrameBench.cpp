@@ -49,7 +49,12 @@ void BM_BrowserFrame(benchmark::State& state) {
       browser.images.push_back(picture);
     }
     browser.canvas.canvasZoom.target = browser.canvas.canvasZoom.current = canvas.zoom;
-    PairWithBareLoop(state, canvas, "frame_ms", [&] { browser.Render(true, true, false); });
+    // Each side waits for its drawing to be done: a frame's rasterizing must
+    // not run on into the bare loop's time.
+    PairWithBareLoop(state, canvas, "frame_ms", [&] {
+      browser.Render(true, true, false);
+      glFinish();
+    });
     // The canvas owns the pictures.
     browser.images.clear();
   }

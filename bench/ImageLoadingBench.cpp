@@ -14,8 +14,9 @@
 //
 // Thumbnails per second: a folder of JPEGs opened new (digests, library rows,
 // then every 100×100 thumbnail decoded from its file and its cache entry
-// written) beside the floor of that work (each file hashed on as many
-// threads, and decoded at an eighth); then loaded again from their cache
+// written, on the decoding workers) beside the floor of that work (each file
+// hashed on as many threads, then decoded at an eighth on as many as the
+// program decodes on); then loaded again from their cache
 // entries, beside a plain libjpeg-turbo decode of those entries. The pairs
 // run A B A B.
 //
@@ -29,7 +30,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,9 +39,11 @@
 #include "database/DBInterface.h"
 #include "database/DigestPrefetch.h"
 #include "database/Transaction.h"
+#include "images/DecodeWorkers.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "platform/FileSystem.h"
+#include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/TextureSizeLimit.h"
 #include "support/GlWindow.h"
@@ -226,11 +228,27 @@ ThumbnailFolder& Thumbnails() {
   return folder;
 }
 
+// Every thumbnail loaded as the frames of a view load them: each pass lets
+// every picture start or continue its load (no more decode at once on the
+// workers than ImageLoadChunk), taking the rows the workers have delivered,
+// and waits for the workers between passes.
+void LoadAsFramesDo(std::vector<std::unique_ptr<Image>>& images) {
+  const float side = static_cast<float>(g_runtime.ThumbSize);
+  for (bool waiting = true; waiting;) {
+    waiting = false;
+    for (std::unique_ptr<Image>& image : images) {
+      image->Load(side, side, true);
+      waiting |= image->loading || !image->hasTextures;
+    }
+    if (waiting && GetBackgroundJobCount() > 0) TakeBackgroundProgress(static_cast<uint32_t>(g_runtime.Responsivity));
+  }
+}
+
 // What opening the folder pays for pictures the library has never seen, as
 // the folder load does it: their digests read ahead on the reader threads
 // while the pictures are filed in one transaction, then every thumbnail
-// decoded and its cache entry written. Each round starts with an empty
-// library of its own and an empty cache.
+// decoded and its cache entry written on the decoding workers. Each round
+// starts with an empty library of its own and an empty cache.
 void BM_ThumbnailsCold(benchmark::State& state) {
   if (!Setup().Ready()) {
     state.SkipWithError("no GL window (DISPLAY)");
@@ -253,23 +271,22 @@ void BM_ThumbnailsCold(benchmark::State& state) {
         images.push_back(std::make_unique<Image>(path, GetFileModifiedTime(path), false, false, false, u""));
       transaction.Commit();
     }
-    for (std::unique_ptr<Image>& image : images) ThumbnailFolder::LoadWhole(*image);
+    LoadAsFramesDo(images);
   }
   images.clear();
   TheDB.OpenFile(Utf8ToUtf16(Setup().folder.File("library.db")));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(folder.Paths().size()));
 }
 
-// Its reference: the same files read and hashed on as many threads, while
-// one thread decodes each at an eighth.
+// Its reference: the same files read and hashed on as many threads, then
+// each decoded at an eighth on as many threads as the program decodes on.
 void BM_DigestAndEighthScaleFloor(benchmark::State& state) {
   const std::vector<std::string>& paths = Thumbnails().Paths();
   const unsigned readers = static_cast<unsigned>(DigestPrefetch::ThreadsFor(paths.size()));
+  const unsigned decoders = static_cast<unsigned>(std::max(1, DecodeWorkerCount()));
   for (auto _ : state) {
-    std::thread hashing(
-        [&] { ForEachOnThreads(paths.size(), readers, [&](size_t i) { Md5WithMbedTls(ReadWholeFile(paths[i])); }); });
-    for (const std::string& path : paths) DecodeWithLibjpeg(path, 8);
-    hashing.join();
+    ForEachOnThreads(paths.size(), readers, [&](size_t i) { Md5WithMbedTls(ReadWholeFile(paths[i])); });
+    ForEachOnThreads(paths.size(), decoders, [&](size_t i) { DecodeWithLibjpeg(paths[i], 8); });
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paths.size()));
 }

@@ -9,6 +9,9 @@
 //   bench_folder_tool readers <count>
 //       prints the threads a folder load reads the digests of <count> new
 //       files on
+//   bench_folder_tool decoders
+//       prints the threads the program decodes thumbnails on, with the
+//       settings of HOME
 //   bench_folder_tool settings
 //       stores the settings of a user who has seen the welcome message, in
 //       the settings of HOME
@@ -28,6 +31,8 @@
 
 #include "FloorReference.h"
 #include "database/DigestPrefetch.h"
+#include "images/DecodeWorkers.h"
+#include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
 
@@ -168,6 +173,7 @@ int Usage() {
                "usage: bench_folder_tool pictures <folder> <count> <width> <height>\n"
                "       bench_folder_tool floor <threads> <file>...\n"
                "       bench_folder_tool readers <count>\n"
+               "       bench_folder_tool decoders\n"
                "       bench_folder_tool settings\n");
   return 2;
 }
@@ -182,6 +188,11 @@ int main(int argc, char** argv) {
     if (command == "floor" && argc >= 3) return Floor(std::atoi(argv[2]), std::vector<std::string>(argv + 3, argv + argc));
     if (command == "readers" && argc == 3) {
       std::printf("%zu\n", DigestPrefetch::ThreadsFor(static_cast<size_t>(std::max(0, std::atoi(argv[2])))));
+      return 0;
+    }
+    if (command == "decoders" && argc == 2) {
+      ApplyRuntimeValues();
+      std::printf("%d\n", DecodeWorkerCount());
       return 0;
     }
     if (command == "settings" && argc == 2) {

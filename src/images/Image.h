@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/DBFile.h"
+#include "images/LoadingBand.h"
 #include "metadata/ColorStats.h"
 
 class Loader;
@@ -21,7 +22,6 @@ struct CanvasPoint {
   float y = 0;
 };
 
-constexpr int kMaxStrips = 256;
 constexpr int kImageFlagCount = 5;
 enum ImageFlag {
   DistinctFlag = 0,
@@ -108,6 +108,10 @@ class Image : public DBFile {
   // turns. A failing load passes its CWarningExp on.
   bool Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
             bool highlight, float iconScale);
+  // The loading half of Draw alone, without drawing or turning: between
+  // frames it takes the rows workers have decoded and starts the next loads.
+  // True when a load started or progressed.
+  bool Load(float boxWidth, float boxHeight, bool mayLoad);
   // Whether the canvas point lies on the picture around its drawPosition;
   // the rotation is ignored.
   bool HitTest(float x, float y) const;
@@ -130,16 +134,8 @@ class Image : public DBFile {
   void BuildDecorations();
 
   bool isFolder = false;
-  // The band being decoded: one pixel buffer per strip, with its width and
-  // whether rows arrived since its last tile.
-  std::unique_ptr<uint8_t[]> stripBuffers[kMaxStrips];
-  int stripWidths[kMaxStrips] = {};
-  int bandHeight = 0;
-  // The strip buffers are made without clearing; rows 0 to this - 1 of each
-  // have been written or cleared since.
-  int stripRowsSet = 0;
-  std::unique_ptr<uint8_t[]> rowBuffer;
-  bool stripDirty[kMaxStrips] = {};
+  // The band being decoded, while the picture loads; null otherwise.
+  std::unique_ptr<LoadingBand> band;
   LoadState loadState = LoadState::ReadingRows;
   bool fromCache = false;
   std::unique_ptr<ThumbCacheItem> cacheWriter;

@@ -6,6 +6,7 @@
 #include "database/DBInterface.h"
 #include "images/BuiltinImages.h"
 #include "images/Image.h"
+#include "images/Loader.h"
 #include "images/TextureTile.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
@@ -34,6 +35,12 @@ void DrawPlaceholder(bool highlighted) {
   glColor4f(lastCorner, lastCorner, lastCorner, 0.05f);
   glVertex2f(-h, h);
   glEnd();
+}
+
+// A box of exactly ThumbSize asks for a thumbnail.
+bool IsThumbBox(float boxWidth, float boxHeight) {
+  const float thumbSide = static_cast<float>(g_runtime.ThumbSize);
+  return boxWidth == thumbSide && boxHeight == thumbSide;
 }
 
 // The white veil over a highlighted picture: it lightens what lies below.
@@ -68,21 +75,28 @@ void DrawMarker(int icon, float side) {
 
 }  // namespace
 
-bool Image::Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
-                 bool highlight, float iconScale) {
+bool Image::Load(float boxWidth, float boxHeight, bool mayLoad) {
   float fittedWidth = 0, fittedHeight = 0;
   FitScale(&fittedWidth, &fittedHeight, boxWidth, boxHeight);
-  const float thumbSide = static_cast<float>(g_runtime.ThumbSize);
-  const bool thumbBox = boxWidth == thumbSide && boxHeight == thumbSide;
   bool changed = false;
   if (fittedWidth > loadedWidth || fittedHeight > loadedHeight)
-    changed = TryLoading(fittedWidth, fittedHeight, thumbBox, mayLoad);
+    changed = TryLoading(fittedWidth, fittedHeight, IsThumbBox(boxWidth, boxHeight), mayLoad);
   // A step decodes and may store the picture's size, so it waits for a frame
-  // that may load (the progress display repaints inside a running query).
+  // that may load (the progress display repaints inside a running query). A
+  // picture whose next rows a worker has not delivered yet does nothing in
+  // its step: it waits, which is no loading work of the frame's.
   if (loading && mayLoad) {
+    const bool waiting = loader->RowsPending();
     loading = LoadStep();
-    changed = true;
+    changed = changed || !waiting;
   }
+  return changed;
+}
+
+bool Image::Draw(float boxWidth, float boxHeight, bool plain, bool mayLoad, bool showSelection, bool draw,
+                 bool highlight, float iconScale) {
+  const bool changed = Load(boxWidth, boxHeight, mayLoad);
+  const bool thumbBox = IsThumbBox(boxWidth, boxHeight);
   if (draw) {
     const bool highlighted = (selected && showSelection && !plain) || highlight;
     glPushMatrix();
@@ -109,8 +123,14 @@ bool Image::TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, boo
   const bool load = (coarse && mayLoad && (larger || nothingLoaded)) || (isFolder && thumbBox && mayLoad);
   if (!load) return false;
   const int previousWidth = loadedWidth, previousHeight = loadedHeight;
-  if (GetBackgroundJobCount() < g_runtime.ImageLoadChunk)
+  const int jobs = GetBackgroundJobCount();
+  if (jobs < g_runtime.ImageLoadChunk) {
     LoadImageData(static_cast<int>(fittedWidth), static_cast<int>(fittedHeight), thumbBox);
+  } else if (jobs > 0) {
+    // Pictures decoding on the workers hold every slot: this one waits for a
+    // later frame, without a mark that would keep it from ever loading.
+    return false;
+  }
   // Level 0 counts as fine: only a box of the other kind tries again.
   if (loadedWidth == previousWidth && loadedHeight == previousHeight) level = 0;
   return true;

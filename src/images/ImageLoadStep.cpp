@@ -32,13 +32,13 @@ bool Image::LoadStep() {
         // A progressive picture's input is taken in first, in slices of the
         // same budget, so that no step waits for the whole file.
         if (!loader->AbsorbInput(start, budget)) return true;
-        if (!loader->ReadRow(rowBuffer.get())) {
+        if (!loader->ReadRow(band->rowBuffer.get())) {
           StopLoading();
           return false;
         }
         TakeRow(row);
         ++row;
-        if (row % bandHeight == 0 || row == height) loadState = LoadState::TilingBand;
+        if (row % band->bandHeight == 0 || row == height) loadState = LoadState::TilingBand;
         if (LoadBudgetSpent(start, budget) && row < height) return true;
       } else {
         const int decodedWidth = MakeBandTiles(row);
@@ -66,22 +66,23 @@ bool Image::LoadStep() {
 }
 
 void Image::TakeRow(int row) {
+  uint8_t* pixels = band->rowBuffer.get();
   const int width = loader->GetWidth();
   int components = loader->GetComponents();
   if (components == 4) {
-    CmykRowToRgb(rowBuffer.get(), rowBuffer.get(), width);
+    CmykRowToRgb(pixels, pixels, width);
     components = 3;
   }
   if (cacheWriter) {
     bool written = false;
     try {
-      written = cacheWriter->WriteRow(rowBuffer.get());
+      written = cacheWriter->WriteRow(pixels);
     } catch (const CWarningExp&) {
     }
     // Decoding goes on without the entry, which the writer deletes.
     if (!written) cacheWriter.reset();
   }
-  if (!colorStored && components == 3) AddColorSamples(color, rowBuffer.get(), width);
+  if (!colorStored && components == 3) AddColorSamples(color, pixels, width);
   CopyRowIntoStrips(row, components);
 }
 
@@ -89,15 +90,16 @@ void Image::TakeRow(int row) {
 // last strip's columns beyond the picture are cleared, as its texture holds
 // them.
 void Image::CopyRowIntoStrips(int row, int components) {
-  const uint8_t* source = rowBuffer.get();
+  LoadingBand& b = *band;
+  const uint8_t* source = b.rowBuffer.get();
   const int n = loader->GetWidth() * components;
   int m = 0;
-  for (int j = 0; j < stripCount; ++j) {
-    stripDirty[j] = true;
-    if (stripWidths[j] == 0 || m >= n) continue;
-    uint8_t* d = stripBuffers[j].get() + static_cast<size_t>(row % bandHeight) * static_cast<size_t>(stripWidths[j]) * 3;
+  for (int j = 0; j < b.stripCount; ++j) {
+    b.stripDirty[j] = true;
+    if (b.stripWidths[j] == 0 || m >= n) continue;
+    uint8_t* d = b.stripBuffers[j].get() + static_cast<size_t>(row % b.bandHeight) * static_cast<size_t>(b.stripWidths[j]) * 3;
     int p = 0;
-    for (; p < stripWidths[j] && m < n; ++p, d += 3) {
+    for (; p < b.stripWidths[j] && m < n; ++p, d += 3) {
       if (components == 3) {
         d[0] = source[m];
         d[1] = source[m + 1];
@@ -108,32 +110,36 @@ void Image::CopyRowIntoStrips(int row, int components) {
         m += 1;
       }
     }
-    std::memset(d, 0, static_cast<size_t>(stripWidths[j] - p) * 3);
+    std::memset(d, 0, static_cast<size_t>(b.stripWidths[j] - p) * 3);
   }
-  stripRowsSet = std::max(stripRowsSet, row % bandHeight + 1);
+  b.stripRowsSet = std::max(b.stripRowsSet, row % b.bandHeight + 1);
 }
 
 // Returns the width the strips cover, which the refinement compares with.
 int Image::MakeBandTiles(int row) {
+  LoadingBand& b = *band;
   const int maxSize = g_runtime.EffectiveMaxTextureSize;
   const bool mipmap = loader->GetOriginalWidth() < maxSize && loader->GetOriginalHeight() < maxSize;
-  const int rows = (row - 1) % bandHeight + 1;
+  const int rows = (row - 1) % b.bandHeight + 1;
   ClearStripRowsUpTo(NextPow2Clamped(rows));
   hasTextures = true;
   int x = 0;
-  for (int j = 0; j < stripCount; ++j) {
-    if (stripDirty[j]) {
-      const int w = std::min(stripWidths[j], loader->GetWidth() - x);
-      stripDirty[j] = false;
+  for (int j = 0; j < b.stripCount; ++j) {
+    if (b.stripDirty[j]) {
+      const int w = std::min(b.stripWidths[j], loader->GetWidth() - x);
+      b.stripDirty[j] = false;
       tiles.push_back(std::make_unique<TextureTile>(
           level, static_cast<float>(x), static_cast<float>(row - rows), static_cast<float>(w),
-          static_cast<float>(rows), NextPow2Clamped(w), NextPow2Clamped(rows), stripBuffers[j].get(),
+          static_cast<float>(rows), NextPow2Clamped(w), NextPow2Clamped(rows), b.stripBuffers[j].get(),
           loader->IsThumbnail(), mipmap));
       // Each band shows at once: the next frame draws it.
-      glFinish();
-      RequestRedraw(RedrawFrame);
+      // A worker's progress brings the frames of a picture it decodes.
+      if (!loader->OnWorker()) {
+        glFinish();
+        RequestRedraw(RedrawFrame);
+      }
     }
-    x += stripWidths[j];
+    x += b.stripWidths[j];
   }
   return x;
 }
@@ -142,13 +148,14 @@ int Image::MakeBandTiles(int row) {
 // below a short band, rows no band has written yet are cleared (those an
 // earlier band wrote stay).
 void Image::ClearStripRowsUpTo(int rows) {
-  if (rows <= stripRowsSet) return;
-  for (int j = 0; j < stripCount; ++j) {
-    const size_t stride = static_cast<size_t>(stripWidths[j]) * 3;
-    std::memset(stripBuffers[j].get() + static_cast<size_t>(stripRowsSet) * stride, 0,
-                static_cast<size_t>(rows - stripRowsSet) * stride);
+  LoadingBand& b = *band;
+  if (rows <= b.stripRowsSet) return;
+  for (int j = 0; j < b.stripCount; ++j) {
+    const size_t stride = static_cast<size_t>(b.stripWidths[j]) * 3;
+    std::memset(b.stripBuffers[j].get() + static_cast<size_t>(b.stripRowsSet) * stride, 0,
+                static_cast<size_t>(rows - b.stripRowsSet) * stride);
   }
-  stripRowsSet = rows;
+  b.stripRowsSet = rows;
 }
 
 // Coarser image tiles that the rows decoded so far cover completely go.

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "database/DBInterface.h"
+#include "images/BackgroundLoader.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "images/NextPow2.h"
@@ -152,10 +153,15 @@ void Image::OpenCacheEntry(int scale) {
     fromCache = false;
     loader = CreateLoader(sourcePath, scale, true);
   }
+  // A size stored since the picture was made (by another picture of the same
+  // content, or by this one's own earlier load) comes with its colour: the
+  // record is in the library, and the entry's rows must not sample or store
+  // it again (they would store an empty signature over it).
   if (TheDB.LoadSize(*this, originalWidth, originalHeight)) {
     knownWidth = originalWidth;
     knownHeight = originalHeight;
     color = TheDB.GetColor(GetId());
+    colorStored = true;
   } else {
     colorStored = false;
   }
@@ -192,6 +198,11 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   const int longer = loadedWidth > loadedHeight ? loader->GetOriginalWidth() : loader->GetOriginalHeight();
   loadScale = static_cast<float>(loader->GetScale()) / static_cast<float>(longer);
   LayOutStrips();
+  // A thumbnail decoded from its file is decoded, and its entry written, on a
+  // worker; the steps take its rows as they come.
+  if (thumbnail && !whole && DecodeWorkerCount() > 0 && FitsDecodeJob(*loader))
+    loader = std::make_unique<BackgroundLoader>(std::move(loader), std::move(cacheWriter), band->bandHeight,
+                                                g_runtime.Responsivity);
   if (!decorationsBuilt) BuildDecorations();
   loading = true;
   loadState = LoadState::ReadingRows;
@@ -208,34 +219,28 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
 // the next strip. Bands are one power-of-two texture high.
 void Image::LayOutStrips() {
   const int width = loader->GetWidth();
-  bandHeight = NextPow2Clamped(loader->GetHeight());
-  rowBuffer = std::make_unique<uint8_t[]>(static_cast<size_t>(width) * static_cast<size_t>(loader->GetComponents()));
-  stripCount = 0;
+  band = std::make_unique<LoadingBand>();
+  band->bandHeight = NextPow2Clamped(loader->GetHeight());
+  band->rowBuffer = std::make_unique<uint8_t[]>(static_cast<size_t>(width) * static_cast<size_t>(loader->GetComponents()));
   int x = 0;
-  for (int i = 0; i < kMaxStrips; ++i) {
-    stripDirty[i] = false;
-    stripWidths[i] = 0;
-    stripBuffers[i].reset();
-    if (width <= x) continue;
+  for (int i = 0; i < kMaxStrips && x < width; ++i) {
     const int rest = width - x;
     int w = NextPow2Clamped(rest);
     if (2 * w > 3 * rest && w > 128) w /= 2;
-    stripWidths[i] = w;
+    band->stripWidths[i] = w;
     x += w;
     // Not cleared: a header may claim a size the file never fills, and clearing
     // what the rows overwrite would cost this one call the whole band.
-    stripBuffers[i].reset(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(bandHeight) * 4]);
-    ++stripCount;
+    band->stripBuffers[i].reset(new uint8_t[static_cast<size_t>(w) * static_cast<size_t>(band->bandHeight) * 4]);
+    ++band->stripCount;
   }
-  stripRowsSet = 0;
 }
 
 // Tiles made before the failure stay.
 void Image::AbandonLoad() {
   loader.reset();
   cacheWriter.reset();
-  for (std::unique_ptr<uint8_t[]>& strip : stripBuffers) strip.reset();
-  rowBuffer.reset();
+  band.reset();
   loadedWidth = loadedHeight = 0;
   loading = false;
   invalid = true;

@@ -13,10 +13,7 @@ void Image::StopLoading() {
     TheDB.StoreColor(*this, color, originalWidth, originalHeight);
     colorStored = true;
   }
-  if (rowBuffer) {
-    for (std::unique_ptr<uint8_t[]>& strip : stripBuffers) strip.reset();
-    rowBuffer.reset();
-  }
+  band.reset();
   if (loader) {
     loader->Close();
     loader.reset();

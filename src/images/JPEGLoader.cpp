@@ -56,7 +56,7 @@ void JPEGLoader::Close() { Release(); }
 
 bool JPEGLoader::ReadRow(unsigned char* buffer) {
   if (!file_) return false;
-  if (!absorbed_) AbsorbInput(LoadTicks(), kWholeInputBudget);
+  if (!absorbed_) AbsorbInput(0, kWholeInputBudget);
   ++row_;
   JDIMENSION delivered = 0;
   if (!CallJpeg(&errors_, [&] {

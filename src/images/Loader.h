@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "images/LoadClock.h"
+
 class Loader {
  public:
   virtual ~Loader() = default;
@@ -29,6 +31,12 @@ class Loader {
   // PNGs) have anything to take in, and ReadRow takes in what is left itself:
   // calling this first only spreads that work over short steps. Not a row.
   virtual bool AbsorbInput(uint32_t start, uint32_t budget);
+  // Whether the rows are decoded on a worker thread, whose progress brings
+  // the frames that show them.
+  virtual bool OnWorker() const { return false; }
+  // True while the rows are decoded on a worker thread and the next one has
+  // not arrived: a loading step then has nothing to do.
+  virtual bool RowsPending() const { return false; }
 
   // The scale denominator this decoder stands for (1, 2, 4 or 8).
   int GetScale() const { return scale_; }
@@ -66,6 +74,3 @@ std::unique_ptr<Loader> CreateLoader(const std::u16string& path, int scale, bool
 // picture: a file whose header claims an enormous size fails like a damaged
 // one instead of exhausting the machine's memory.
 constexpr size_t kLoaderMemoryLimit = size_t(1) << 30;
-
-// The budget of an AbsorbInput that takes in everything at once.
-constexpr uint32_t kWholeInputBudget = UINT32_MAX;

@@ -67,7 +67,7 @@ PNGLoader::~PNGLoader() { Release(); }
 bool PNGLoader::ReadRow(unsigned char* buffer) {
   if (!readStruct_ || row_ >= height_) return false;
   if (earlyPass_ < passes_ - 1) {
-    AbsorbInput(LoadTicks(), kWholeInputBudget);
+    AbsorbInput(0, kWholeInputBudget);
     if (!readStruct_) return false;
   }
   // The last pass writes an odd row whole and passes an even row by: the

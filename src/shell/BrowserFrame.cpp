@@ -7,6 +7,7 @@
 #include "canvas/Relaxation.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "runtime/BackgroundJobs.h"
 #include "runtime/LoadTrace.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
@@ -47,6 +48,59 @@ bool OnScreen(const Browser& browser, const Image& picture, float zoom) {
          (y + e) * zoom >= -halfH;
 }
 
+// A software GL driver (Mesa's llvmpipe) keeps a copy of its drawing state
+// for every change of texture or blending until the frame is rasterized, and
+// keeps that memory for later frames: a frame of a thousand thumbnails,
+// several changes each, would hold the process at hundreds of megabytes for
+// good. Handing the drawing over every few pictures lets it rasterize while
+// the next ones are given, and waiting for it now and then bounds what it
+// holds. Every handover costs the frame time, a wait most of all (a frame of
+// 2,000 thumbnails waiting every 16 takes twice as long): the progress display
+// of a folder load, which repaints a view of any size many times, bounds the
+// memory closely; an interactive frame waits four times less often, which
+// keeps it near its bare drawing time. Elsewhere the calls cost next to
+// nothing.
+struct Handovers {
+  int perFlush;
+  int perFinish;
+};
+constexpr Handovers kProgressHandovers{4, 16};
+constexpr Handovers kInteractiveHandovers{16, 64};
+
+bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed);
+
+// At each handover of an interactive frame the workers' deliveries since are
+// taken too, as between frames (FollowDecodeWorkers): a frame of many
+// pictures takes long, and a worker whose picture is done would otherwise
+// wait for its end. Pictures that fail meanwhile are collected, for the frame
+// to take out after its walk.
+void PassDrawingOn(Browser& browser, const Frame& frame, int drawn, std::vector<Image*>& failed) {
+  const Handovers& every = frame.interactive ? kInteractiveHandovers : kProgressHandovers;
+  if (drawn % every.perFlush != 0) return;
+  if (frame.interactive && TakeBackgroundProgress(0)) LoadShownPictures(browser, &failed);
+  if (drawn % every.perFinish == 0)
+    glFinish();
+  else
+    glFlush();
+}
+
+// The canvas pictures a frame shows, from the last to the first (so that the
+// first lies on top), without the hovered one, each with whether it may load:
+// at most ImageLoadChunk pictures load in one frame (`loads` counts those that
+// did), and the picture shown in the viewer loads through the viewer alone, as
+// a second loading step in the same frame would double the frame's time.
+template <typename Visit>
+void VisitShownPictures(Browser& browser, bool interactive, const int& loads, Visit visit) {
+  const float zoom = browser.canvas.canvasZoom.current;
+  for (int i = static_cast<int>(browser.images.size()) - 1; i >= 0; --i) {
+    Image& picture = *browser.images[i];
+    if (i == browser.canvas.hoverImage || !OnScreen(browser, picture, zoom)) continue;
+    const bool shownInViewer = browser.viewMode == ViewViewer && i == browser.currentImage;
+    visit(i, picture,
+          loads < g_runtime.ImageLoadChunk && browser.loadThumbnails && interactive && !shownInViewer);
+  }
+}
+
 // The pictures from the last to the first, so that the first lies on top.
 void DrawCanvas(Browser& browser, Frame& frame) {
   const float zoom = browser.canvas.canvasZoom.current;
@@ -54,24 +108,26 @@ void DrawCanvas(Browser& browser, Frame& frame) {
   PushedMatrix canvas;
   glScalef(zoom, zoom, zoom);
   glTranslatef(browser.canvas.camera.currentX, browser.canvas.camera.currentY, 0);
-  for (int i = static_cast<int>(browser.images.size()) - 1; i >= 0; --i) {
-    Image& picture = *browser.images[i];
-    if (i == browser.canvas.hoverImage || !OnScreen(browser, picture, zoom)) continue;
-    // The picture shown in the viewer loads through the viewer alone: a second
-    // loading step in the same frame would double the frame's time.
-    const bool shownInViewer = browser.viewMode == ViewViewer && i == browser.currentImage;
-    const bool mayLoad = frame.loads < g_runtime.ImageLoadChunk && browser.loadThumbnails && frame.interactive &&
-                         !shownInViewer;
+  int drawn = 0;
+  std::vector<Image*> failed;
+  VisitShownPictures(browser, frame.interactive, frame.loads, [&](int i, Image& picture, bool mayLoad) {
     try {
       PushedMatrix placed;
       glTranslatef(picture.drawPosition.x, picture.drawPosition.y, 0);
       if (picture.Draw(thumb, thumb, false, mayLoad, browser.blinkOn, true, false, zoom)) {
         ++frame.loads;
-        browser.canvas.redrawFlags |= RedrawFrame;
+        // While pictures decode on workers, their progress brings the next
+        // frame (FollowDecodeWorkers); a turning picture asks for its own.
+        if (picture.rotating != 0 || GetBackgroundJobCount() == 0) browser.canvas.redrawFlags |= RedrawFrame;
       }
     } catch (...) {
       browser.DropImage(i);
     }
+    PassDrawingOn(browser, frame, ++drawn, failed);
+  });
+  for (Image* picture : failed) {
+    const auto found = std::find(browser.images.begin(), browser.images.end(), picture);
+    if (found != browser.images.end()) browser.DropImage(static_cast<int>(found - browser.images.begin()));
   }
   // The lasso, or else the hovered picture with its panel, over all others.
   if (browser.canvas.lasso)
@@ -244,6 +300,55 @@ void TraceDrawnPictures(const Browser& browser, const Frame& frame) {
   TraceFrameDrawn(drawn, complete, static_cast<int>(browser.images.size()));
 }
 
+// Between frames, while workers decode: the rows they have finished are
+// taken and new pictures handed to them, as the canvas of a frame would, but
+// nothing is drawn. A picture that fails is taken out, or collected in
+// `failed` when one is given. True when a picture got new tiles to show.
+bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed) {
+  if (browser.viewMode != ViewCanvas && g_settings.GetInt(ShowBrowserWhenViewing) == 0) return false;
+  const float thumb = static_cast<float>(g_runtime.ThumbSize);
+  int loads = 0;
+  bool shown = false;
+  VisitShownPictures(browser, true, loads, [&](int i, Image& picture, bool mayLoad) {
+    if (!mayLoad || (failed && std::find(failed->begin(), failed->end(), &picture) != failed->end())) return;
+    const size_t tiles = picture.tiles.size();
+    try {
+      if (picture.Load(thumb, thumb, true)) ++loads;
+    } catch (...) {
+      if (failed)
+        failed->push_back(&picture);
+      else
+        browser.DropImage(i);
+      shown = true;
+      return;
+    }
+    shown |= picture.tiles.size() != tiles;
+  });
+  return shown;
+}
+
+// Pictures decoding on worker threads ask for no frame while they wait for
+// their rows. When nothing else asks for the next frame, it waits until
+// Responsivity after this one began, and at least as long as this one took,
+// so that drawing (and the GL driver's threads) never takes more than half of
+// the time from the workers, however busy the machine: meanwhile every
+// delivery of the workers is taken at once and their next pictures handed to
+// them, so that no worker waits for a frame; the frame then shows what came.
+void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
+  if (!frame.interactive || (browser.canvas.redrawFlags & RedrawFrame)) return;
+  const Uint32 drawing = SDL_GetTicks() - frame.start;
+  const Uint32 budget = std::max(static_cast<Uint32>(g_runtime.Responsivity), 2 * drawing);
+  bool shown = false;
+  for (;;) {
+    const Uint32 elapsed = SDL_GetTicks() - frame.start;
+    if (elapsed >= budget) break;
+    const bool running = GetBackgroundJobCount() > 0;
+    if (!TakeBackgroundProgress(running ? budget - elapsed : 0)) break;
+    shown |= LoadShownPictures(browser, nullptr);
+  }
+  if (shown || GetBackgroundJobCount() > 0 || TakeBackgroundProgress(0)) browser.canvas.redrawFlags |= RedrawFrame;
+}
+
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
@@ -293,4 +398,5 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   // Pictures drawn in this frame are newer than the last frame's end and stay.
   TrimAllTextures();
   lastFrameTime = SDL_GetTicks();
+  FollowDecodeWorkers(*this, frame);
 }

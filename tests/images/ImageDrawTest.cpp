@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ImageLibraryFixture.h"
+#include "support/ScopedDecodeWorkers.h"
 #include "support/SteppingClock.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
@@ -123,6 +124,8 @@ class ImageDrawTest : public ImageLibraryTest {
  private:
   const GlWindow* window_ = nullptr;
   RuntimeValues saved_;
+  // The steps themselves decode, so that each call's work is known.
+  ScopedDecodeWorkers workers_{0};
   GLuint savedIcons_[IconTextureCount] = {};
 };
 

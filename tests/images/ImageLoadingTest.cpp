@@ -74,10 +74,10 @@ TEST_F(ImageLoadingTest, ABigPictureFirstInASmallBoxThenInALargeOne) {
   EXPECT_EQ(image->level, 8);
   EXPECT_EQ(image->loadedWidth, 500);
   EXPECT_EQ(image->loadedHeight, 375);
-  EXPECT_EQ(image->bandHeight, 256);
-  ASSERT_EQ(image->stripCount, 2);
-  EXPECT_EQ(image->stripWidths[0], 256);
-  EXPECT_EQ(image->stripWidths[1], 256);
+  EXPECT_EQ(image->band->bandHeight, 256);
+  ASSERT_EQ(image->band->stripCount, 2);
+  EXPECT_EQ(image->band->stripWidths[0], 256);
+  EXPECT_EQ(image->band->stripWidths[1], 256);
   LoadAll(*image);
   EXPECT_EQ(ImageTiles(*image), (std::vector<Rect>{{0, 0, 256, 256, 256, 256, 8},
                                                    {256, 0, 244, 256, 256, 256, 8},
@@ -88,8 +88,8 @@ TEST_F(ImageLoadingTest, ABigPictureFirstInASmallBoxThenInALargeOne) {
   EXPECT_EQ(image->level, 2);
   EXPECT_EQ(image->loadedWidth, 2000);
   EXPECT_EQ(image->loadedHeight, 1500);
-  EXPECT_EQ(image->bandHeight, 256);
-  EXPECT_EQ(image->stripCount, 8);
+  EXPECT_EQ(image->band->bandHeight, 256);
+  EXPECT_EQ(image->band->stripCount, 8);
   // The coarse tiles, four times larger in the new level's pixels.
   EXPECT_EQ(ImageTiles(*image), (std::vector<Rect>{{0, 0, 1024, 1024, 1024, 1024, 8},
                                                    {1024, 0, 976, 1024, 1024, 1024, 8},
@@ -197,6 +197,31 @@ TEST_F(ImageLoadingTest, ASecondThumbnailLoadReadsTheEntryWhole) {
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_GT(after.modified, before.modified);
   EXPECT_EQ(CacheFolder(), std::vector<std::string>{Utf16ToUtf8(ThumbCacheEntryName(second->GetId()))});
+}
+
+// A picture made before its copy stored the size and colour of their content
+// loads from the copy's entry and leaves that colour as it is: the entry's
+// rows sample nothing, and no empty signature is stored over it.
+TEST_F(ImageLoadingTest, AnEntryLoadKeepsTheColourItsCopyStored) {
+  const std::u16string path = Picture("a.jpg", JpegFixture(1001, 751, 3));
+  const std::string copy = folder.Write("copy.jpg", ReadFileBytes(Utf16ToUtf8(path)));
+  std::unique_ptr<Image> first = Show(path);
+  std::unique_ptr<Image> second = Show(Utf8ToUtf16(copy));
+  ASSERT_EQ(first->GetId(), second->GetId());
+  ASSERT_FALSE(second->colorStored);
+  first->LoadImageData(100, 100, true);
+  LoadAll(*first);
+  auto storedColour = [&] {
+    return std::string(db.QueryTable("select color from file where rowid=%d", first->GetId()).Cell(0, 0));
+  };
+  const std::string colour = storedColour();
+  ASSERT_NE(colour.rfind("AAAAAAAAAAA", 0), 0u) << colour;
+
+  second->LoadImageData(100, 100, true);
+  EXPECT_TRUE(second->fromCache);
+  EXPECT_TRUE(second->colorStored);
+  EXPECT_EQ(storedColour(), colour);
+  EXPECT_STREQ(second->color.signature, first->color.signature);
 }
 
 // A damaged entry met by the size probe is deleted, the picture is probed
@@ -309,15 +334,7 @@ TEST_F(ImageLoadingTest, ADecoderFailureInAStepEndsTheLoad) {
   JpegFixture fixture(200, 150, 3);
   fixture.progressive = true;
   const std::u16string path = Picture("p.jpg", fixture);
-  std::string bytes = ReadFileBytes(Utf16ToUtf8(path));
-  const size_t first = bytes.find("\xFF\xDA");
-  const size_t second = bytes.find("\xFF\xDA", first + 2);
-  ASSERT_NE(second, std::string::npos);
-  // An AC scan starting at the DC coefficient is no valid progressive scan.
-  const size_t spectrum = second + 5 + 2 * static_cast<unsigned char>(bytes[second + 4]);
-  bytes[spectrum] = 0;
-  bytes[spectrum + 1] = 63;
-  folder.Write("p.jpg", bytes);
+  folder.Write("p.jpg", WithInvalidSecondScan(ReadFileBytes(Utf16ToUtf8(path))));
 
   std::unique_ptr<Image> image = Show(path);
   image->LoadImageData(200, 150, false);
@@ -331,7 +348,7 @@ TEST_F(ImageLoadingTest, ADecoderFailureInAStepEndsTheLoad) {
   EXPECT_EQ(message, "JPEGLoader fails (error_exit)");
   EXPECT_FALSE(image->loading);
   EXPECT_EQ(image->loader, nullptr);
-  EXPECT_EQ(image->rowBuffer, nullptr);
+  EXPECT_EQ(image->band, nullptr);
   EXPECT_TRUE(image->invalid);
   EXPECT_TRUE(image->colorStored);
   EXPECT_EQ(db.QueryInt("select width from file where rowid=%d", image->GetId()), 200);

@@ -33,8 +33,9 @@ TEST(ImageRecord, EachPictureGetsTheNextSequenceNumber) {
 TEST(ImageRecord, OwnedTilesGoWithThePicture) {
   auto picture = std::make_unique<Image>(Image::Detached{}, u"/a.jpg", 0, false, false, false, u"");
   picture->tiles.push_back(std::make_unique<TextureTile>(1, 0.0f, 0.0f, 8.0f, 8.0f, TileShadowLeft));
-  picture->rowBuffer.reset(new uint8_t[64]);
-  picture->stripBuffers[3].reset(new uint8_t[64]);
+  picture->band = std::make_unique<LoadingBand>();
+  picture->band->rowBuffer.reset(new uint8_t[64]);
+  picture->band->stripBuffers[3].reset(new uint8_t[64]);
   std::unique_ptr<DBFile> asRecord = std::move(picture);
   asRecord.reset();
 }

@@ -53,8 +53,9 @@ TEST_F(ImageLibraryTest, StopLoadingStoresTheSampleOnceAndEndsTheLoad) {
     picture->loader = CreateLoader(path, 1, true);
     picture->originalWidth = picture->loader->GetOriginalWidth();
     picture->originalHeight = picture->loader->GetOriginalHeight();
-    picture->rowBuffer.reset(new uint8_t[3 * 64]);
-    picture->stripBuffers[0].reset(new uint8_t[4 * 64 * 32]);
+    picture->band = std::make_unique<LoadingBand>();
+    picture->band->rowBuffer.reset(new uint8_t[3 * 64]);
+    picture->band->stripBuffers[0].reset(new uint8_t[4 * 64 * 32]);
     picture->cacheWriter = std::make_unique<ThumbCacheItem>(entry, picture->originalWidth, 30, 3);
     std::vector<uint8_t> row(3 * picture->originalWidth, 0);
     for (size_t i = 0; i < row.size(); i += 3) row[i] = 200;
@@ -65,8 +66,7 @@ TEST_F(ImageLibraryTest, StopLoadingStoresTheSampleOnceAndEndsTheLoad) {
     picture->StopLoading();
     EXPECT_FALSE(picture->loading) << c.name;
     EXPECT_EQ(picture->loader, nullptr) << c.name;
-    EXPECT_EQ(picture->rowBuffer, nullptr) << c.name;
-    EXPECT_EQ(picture->stripBuffers[0], nullptr) << c.name;
+    EXPECT_EQ(picture->band, nullptr) << c.name;
     EXPECT_EQ(picture->cacheWriter, nullptr) << c.name;
     EXPECT_EQ(ReadFileBytes(Utf16ToUtf8(entry)).empty(), !c.entryKept) << c.name;
     EXPECT_TRUE(picture->colorStored) << c.name;

@@ -71,6 +71,17 @@ unsigned PatternSample(int x, int y, int c, unsigned levels) {
   return levels > 256 ? (value * 257 + static_cast<unsigned>(x * 31 + y)) % levels : value % levels;
 }
 
+std::string WithInvalidSecondScan(std::string bytes) {
+  const size_t first = bytes.find("\xFF\xDA");
+  const size_t second = first == std::string::npos ? first : bytes.find("\xFF\xDA", first + 2);
+  if (second == std::string::npos || second + 5 >= bytes.size()) throw std::runtime_error("no second scan");
+  const size_t spectrum = second + 5 + 2 * static_cast<unsigned char>(bytes[second + 4]);
+  if (spectrum + 1 >= bytes.size()) throw std::runtime_error("no second scan");
+  bytes[spectrum] = 0;
+  bytes[spectrum + 1] = 63;
+  return bytes;
+}
+
 void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   FileCloser file = OpenForWriting(path);
   jpeg_compress_struct info;

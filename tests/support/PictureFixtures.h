@@ -31,6 +31,11 @@ struct JpegFixture {
 // Throws std::runtime_error when the file cannot be written.
 void WriteJpeg(const std::string& path, const JpegFixture& fixture);
 
+// The bytes of a progressive JPEG with its second scan made invalid (an AC
+// scan starting at the DC coefficient): the header reads, and decoding fails
+// in that scan. Throws std::runtime_error when there is no second scan.
+std::string WithInvalidSecondScan(std::string progressiveJpeg);
+
 struct PngFixture {
   explicit PngFixture(int width, int height, int colorType = 2, int bitDepth = 8)
       : width(width), height(height), colorType(colorType), bitDepth(bitDepth) {}

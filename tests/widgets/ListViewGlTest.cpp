@@ -5,6 +5,7 @@
 #include "support/FixedListRow.h"
 #include "widgets/Fonts.h"
 #include "widgets/ListView.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -66,6 +67,28 @@ TEST_F(ListViewGlTest, RowsMeasureTheirTextInTheListFont) {
   EXPECT_GT(list.Row(3).GetWidth(), Width / 2 - 20);
   EXPECT_EQ(list.Row(3).GetText(), longName);
   EXPECT_EQ(list.TitleHeight(), g_fonts.ListTitleFont.LineHeight());
+}
+
+// A row is rendered when it is first drawn: building a list of thousands of
+// rows renders none, drawing it renders its page, and a row measures the
+// same before and after.
+TEST_F(ListViewGlTest, RowsAreRenderedWhenFirstDrawn) {
+  auto textures = [] {
+    int count = 0;
+    for (GLuint name = 1; name < 20000; ++name) count += glIsTexture(name) ? 1 : 0;
+    return count;
+  };
+  ListView list(u"Tags", Width, Height, ListLeft);
+  const int before = textures();
+  for (int i = 0; i < 3000; ++i) list.AddTagRow(i, u"tag " + Utf8ToUtf16(std::to_string(i)), u"");
+  EXPECT_EQ(textures(), before);
+  const int width = list.Row(1).GetWidth(), height = list.Row(1).GetHeight();
+  DrawList(list);
+  const int page = Height / TextRowHeight() + 1;
+  EXPECT_GT(textures(), before + page / 2);
+  EXPECT_LE(textures(), before + page + 2);
+  EXPECT_EQ(list.Row(1).GetWidth(), width);
+  EXPECT_EQ(list.Row(1).GetHeight(), height);
 }
 
 TEST_F(ListViewGlTest, DrawsTitleRowsHoverBarAndThumb) {
