@@ -53,10 +53,9 @@ class FileListEndToEndTest : public ::testing::Test {
 
   // The program on the folder, its window focused once the thumbnails show.
   std::string Start(Desktop& desktop, ChildProcess& program) {
-    const std::string window = desktop.WaitForWindow("Lumisto", 30);
+    const std::string window = desktop.FocusWindow("Lumisto", 30);
     EXPECT_FALSE(window.empty()) << program.Errors();
     if (window.empty()) return window;
-    desktop.Xdotool({"windowfocus", "--sync", window});
     int shown = 0;
     for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
       usleep(100000);

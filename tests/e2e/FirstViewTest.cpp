@@ -49,9 +49,8 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::string log = work.File("boxes.log");
   ChildProcess program(argv, {{"DISPLAY", desktop.Display().c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}});
-  const std::string window = desktop.WaitForWindow(caption, 30);
+  const std::string window = desktop.FocusWindow(caption, 30);
   if (window.empty()) return visits;
-  desktop.Xdotool({"windowfocus", "--sync", window});
   desktop.Xdotool({"key", "Escape"});
   visits.exitCode = program.Wait(30);
   visits.boxes = ReadFileBytes(log);

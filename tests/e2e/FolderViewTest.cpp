@@ -64,9 +64,8 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  const std::string window = desktop.FocusWindow("Lumisto", 30);
   ASSERT_FALSE(window.empty());
-  desktop.Xdotool({"windowfocus", "--sync", window});
 
   int redPixels = 0;
   for (int attempt = 0; attempt < 100 && redPixels < 300; ++attempt) {

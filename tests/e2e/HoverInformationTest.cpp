@@ -58,9 +58,8 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  const std::string window = desktop.FocusWindow("Lumisto", 30);
   ASSERT_FALSE(window.empty()) << program.Errors();
-  desktop.Xdotool({"windowfocus", "--sync", window});
 
   // Where the thumbnail comes to rest: the same in two screenshots in a row.
   Bounds thumbnail, before;

@@ -65,9 +65,8 @@ class ProgramOnPictures {
         EnvironmentChanges{{"DISPLAY", desktop_->Display().c_str()},
                            {"LUMISTO_MESSAGE_BOX_SCRIPT", script.c_str()},
                            {"LUMISTO_MESSAGE_BOX_LOG", log_.c_str()}});
-    const std::string window = desktop_->WaitForWindow("Lumisto", 30);
+    const std::string window = desktop_->FocusWindow("Lumisto", 30);
     if (window.empty()) return;
-    desktop_->Xdotool({"windowfocus", "--sync", window});
     shown_ = Eventually([&] { return SaturatedPixels() >= 200 * static_cast<int>(names.size()); });
   }
 

@@ -74,9 +74,8 @@ TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.WaitForWindow("Lumisto", 60);
+  const std::string window = desktop.FocusWindow("Lumisto", 60);
   ASSERT_FALSE(window.empty());
-  desktop.Xdotool({"windowfocus", "--sync", window});
   // A few events a call keep xdotool's start-up from dominating the run.
   for (int sent = 0; sent < events && program.Running();) {
     std::vector<std::string> batch;

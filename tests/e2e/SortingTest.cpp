@@ -47,9 +47,8 @@ class SortingTest : public ::testing::Test {
   // program with Escape.
   void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png) {
     ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
-    const std::string window = desktop.WaitForWindow("Lumisto", 30);
+    const std::string window = desktop.FocusWindow("Lumisto", 30);
     ASSERT_FALSE(window.empty()) << program.Errors();
-    desktop.Xdotool({"windowfocus", "--sync", window});
     usleep(1500000);
     desktop.Xdotool({"key", keys});
     usleep(2500000);

@@ -66,9 +66,8 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.WaitForWindow("Lumisto", 30);
+  const std::string window = desktop.FocusWindow("Lumisto", 30);
   ASSERT_FALSE(window.empty()) << program.Errors();
-  desktop.Xdotool({"windowfocus", "--sync", window});
   int shown = 0;
   for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
     usleep(100000);

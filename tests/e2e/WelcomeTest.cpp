@@ -60,8 +60,7 @@ class WelcomeTest : public ::testing::Test {
 
   // The program's window, focused for the keys that follow.
   std::string Window() {
-    std::string window = desktop_->WaitForWindow("Lumisto", 30);
-    if (!window.empty()) desktop_->Xdotool({"windowfocus", "--sync", window});
+    std::string window = desktop_->FocusWindow("Lumisto", 30);
     return window;
   }
 

@@ -54,6 +54,12 @@ std::string Desktop::WaitForWindow(const std::string& name, double seconds) cons
   return "";
 }
 
+std::string Desktop::FocusWindow(const std::string& name, double seconds) const {
+  const std::string window = WaitForWindow(name, seconds);
+  if (!window.empty()) Xdotool({"windowfocus", "--sync", window});
+  return window;
+}
+
 Screenshot Desktop::Capture(const std::string& pngPath) const {
   Screenshot shot;
   std::string ppm;

@@ -31,6 +31,8 @@ class Desktop {
   // The id of the window with exactly this name, waiting up to `seconds`;
   // "" when none appears.
   std::string WaitForWindow(const std::string& name, double seconds) const;
+  // The same window with the keyboard given to it, for the keys that follow.
+  std::string FocusWindow(const std::string& name, double seconds) const;
   // The whole screen; also written as a PNG to pngPath when it is not empty.
   Screenshot Capture(const std::string& pngPath = "") const;
 
