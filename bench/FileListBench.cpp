@@ -4,9 +4,8 @@
 // the relative date over each burst), beside the bare work of the same list:
 // the same grouping call, then one pass over the view adding the same rows to
 // a fresh ListView. Each iteration runs one of each, A B A B; the counters
-// give both means and their ratio (the goal: at most 1.3). Nearly all of
-// either side is the row texts' textures; the lists are freed between runs,
-// outside the timed regions of both.
+// give both means and their ratio (the goal: at most 1.3). The lists are
+// freed between runs, outside the timed regions of both.
 //
 // The pictures look like a camera's: bursts of 5 to 40 shots a few seconds
 // apart, hours or days between bursts, each burst a cluster on the canvas,

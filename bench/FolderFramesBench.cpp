@@ -24,6 +24,7 @@
 
 #include "LibjpegReference.h"
 #include "LibraryBenchSupport.h"
+#include "PhotoLike.h"
 #include "ThumbnailCanvas.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
@@ -32,7 +33,6 @@
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
-#include "support/PictureFixtures.h"
 #include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
@@ -59,20 +59,6 @@ int FramesUntilShown(Browser& browser, int limit) {
   return frames;
 }
 
-// A texture as the program makes a thumbnail's (three bits of red and green,
-// two of blue; no mipmaps at the default quality).
-GLuint Upload(const unsigned char* pixels) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R3_G3_B2, kEntryTexture, kEntryTexture, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
-  return name;
-}
-
 // The reference for `frames` frames: the entries loaded `chunk` a frame (the
 // rest in the last frame), each frame then drawing the quads of every
 // thumbnail, and a placeholder for each picture not loaded yet.
@@ -85,7 +71,7 @@ void LoadAndDrawBare(ThumbnailCanvas& canvas, const std::vector<std::string>& en
       DecodeWithLibjpeg(entries[next], pixels.data(), kEntryTexture);
       std::unique_ptr<TextureTile>& tile = canvas.pictures[next]->tiles[0];
       tile = std::make_unique<TextureTile>(tile->level, tile->x, tile->y, tile->width, tile->height, kEntryTexture,
-                                           kEntryTexture, Upload(pixels.data()));
+                                           kEntryTexture, UploadThumbnailTexture(pixels.data(), kEntryTexture));
     }
     canvas.DrawBare(next);
   }
@@ -98,10 +84,8 @@ void BM_WarmFolderFrames(benchmark::State& state) {
   }
   const int count = static_cast<int>(state.range(0));
   BenchFolder pictures;
-  for (int i = 0; i < count; ++i) {
-    const JpegFixture fixture(400 - i % 50, 300 - i / 50 % 20, 3);
-    WriteJpeg(pictures.File("picture" + std::to_string(i) + ".jpg"), fixture);
-  }
+  for (int i = 0; i < count; ++i)
+    WritePhotoLikeJpeg(pictures.File("picture" + std::to_string(i) + ".jpg"), i, 400 - i % 50, 300 - i / 50 % 20, false);
   g_settings.SetInt(WelcomeMessage, kBuildNumber);
   Browser browser(kWindowWidth, kWindowHeight);
   if (browser.Failed()) {
@@ -131,6 +115,13 @@ void BM_WarmFolderFrames(benchmark::State& state) {
     const auto start = Clock::now();
     frames = FramesUntilShown(browser, limit);
     const double a = std::chrono::duration<double>(Clock::now() - start).count();
+    // The view freed its textures as the folder opened again, before its
+    // timing: the bare thumbnails free theirs before theirs.
+    for (std::unique_ptr<Image>& picture : bare.pictures) {
+      GLuint& texture = picture->tiles[0]->texture;
+      glDeleteTextures(1, &texture);
+      texture = 0;
+    }
     const auto bareStart = Clock::now();
     LoadAndDrawBare(bare, entries, frames, chunk);
     const double b = std::chrono::duration<double>(Clock::now() - bareStart).count();

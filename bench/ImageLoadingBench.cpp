@@ -12,17 +12,19 @@
 // decoded whole whatever the box; the thumbnail box also makes its textures
 // compact).
 //
-// Thumbnails per second: a folder of JPEGs opened new (digests, library rows,
+// Thumbnails per second: a folder of photograph-like JPEGs opened new
+// (digests, library rows,
 // then every 100×100 thumbnail decoded from its file and its cache entry
 // written, on the decoding workers) beside the floor of that work (each file
 // hashed on as many threads, then decoded at an eighth on as many as the
-// program decodes on); then loaded again from their cache
-// entries, beside a plain libjpeg-turbo decode of those entries. The pairs
-// run A B A B.
+// program decodes on); then loaded again from their cache entries, beside a
+// plain libjpeg-turbo decode of those entries into textures of the same size.
+// The pairs run A B A B.
 //
 // LUMISTO_BENCH_SIZE=full: 12-megapixel pictures (4000×3000) and 200 files;
 // otherwise small smoke sizes.
 
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,18 +32,22 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "FloorReference.h"
 #include "LibjpegReference.h"
 #include "LibraryBenchSupport.h"
+#include "PhotoLike.h"
+#include "ThumbnailCanvas.h"
 #include "database/DBInterface.h"
 #include "database/DigestPrefetch.h"
 #include "database/Transaction.h"
 #include "images/DecodeWorkers.h"
 #include "images/Image.h"
 #include "images/Loader.h"
+#include "images/NextPow2.h"
 #include "platform/FileSystem.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
@@ -178,18 +184,20 @@ BENCHMARK_CAPTURE(BM_LongestLoadingCall, interlaced_png_full, InterlacedPng, 1)-
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims18000_interlaced_png_full, ClaimsInterlaced, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LongestLoadingCall, claims100000_png_full, ClaimsWide, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The folder of the thumbnail benchmarks: pictures of slightly different
-// widths, so that each has its own content, file id and cache entry.
+// The folder of the thumbnail benchmarks: photograph-like pictures of their
+// own content and slightly different widths, each with its own file id and
+// cache entry.
 class ThumbnailFolder {
  public:
   ThumbnailFolder() {
     const int count = BenchSize(200, 4);
     for (int i = 0; i < count; ++i) {
-      const std::string path = Setup().folder.File("thumb_" + std::to_string(i) + ".jpg");
-      WriteJpeg(path, JpegFixture(Width() - i, Height(), 3));
-      paths_.push_back(path);
-      widePaths_.push_back(Utf8ToUtf16(path));
+      paths_.push_back(Setup().folder.File("thumb_" + std::to_string(i) + ".jpg"));
+      widePaths_.push_back(Utf8ToUtf16(paths_.back()));
     }
+    ForEachOnThreads(paths_.size(), std::max(1u, std::thread::hardware_concurrency()), [&](size_t i) {
+      WritePhotoLikeJpeg(paths_[i], i, Width() - static_cast<int>(i), Height(), false);
+    });
   }
   const std::vector<std::string>& Paths() const { return paths_; }
   const std::vector<std::u16string>& WidePaths() const { return widePaths_; }
@@ -308,18 +316,51 @@ void BM_ThumbnailsWarm(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(images.size()));
 }
 
-// Its reference: libjpeg-turbo decoding the same cache entries, rows thrown
-// away.
+// Its reference: libjpeg-turbo decoding the same cache entries, each
+// uploaded in textures of at most the program's texture size, waited for as
+// the program waits for a thumbnail loaded on the main thread. The textures
+// are freed outside the timing, as the pictures are unloaded.
 void BM_LibjpegCacheEntryLoop(benchmark::State& state) {
   if (!Setup().Ready()) {
     state.SkipWithError("no GL window (DISPLAY)");
     return;
   }
-  std::vector<std::string> entries;
-  for (std::unique_ptr<Image>& image : Thumbnails().WarmImages())
-    entries.push_back(Utf16ToUtf8(Image::ThumbCachePath(image->GetId())));
+  struct Entry {
+    std::string path;
+    unsigned width, height, side;
+  };
+  std::vector<Entry> entries;
+  unsigned largest = 0;
+  for (std::unique_ptr<Image>& image : Thumbnails().WarmImages()) {
+    Entry entry{Utf16ToUtf8(Image::ThumbCachePath(image->GetId())), 0, 0, 0};
+    ReadJpegSize(entry.path, &entry.width, &entry.height);
+    entry.side = static_cast<unsigned>(NextPow2(static_cast<int>(std::max(entry.width, entry.height))));
+    largest = std::max(largest, entry.side);
+    entries.push_back(entry);
+  }
+  std::vector<unsigned char> square(static_cast<size_t>(largest) * largest * 3);
+  std::vector<GLuint> textures;
   for (auto _ : state) {
-    for (const std::string& entry : entries) DecodeWithLibjpeg(entry, 1);
+    for (const Entry& entry : entries) {
+      DecodeWithLibjpeg(entry.path, square.data(), entry.side);
+      const int tile = std::min(static_cast<int>(entry.side), g_runtime.EffectiveMaxTextureSize);
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(entry.side));
+      for (unsigned y = 0; y < entry.height; y += tile) {
+        for (unsigned x = 0; x < entry.width; x += tile) {
+          glPixelStorei(GL_UNPACK_SKIP_ROWS, static_cast<GLint>(y));
+          glPixelStorei(GL_UNPACK_SKIP_PIXELS, static_cast<GLint>(x));
+          textures.push_back(UploadThumbnailTexture(square.data(), tile));
+        }
+      }
+      glFinish();
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    state.PauseTiming();
+    glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    textures.clear();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(entries.size()));
 }

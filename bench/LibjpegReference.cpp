@@ -70,3 +70,12 @@ void DecodeWithLibjpeg(const std::string& path, unsigned char* square, unsigned 
   jpeg_stdio_src(&d.info, file.get());
   Decode(d.info, 1, side, [&](unsigned y) { return square + static_cast<size_t>(y) * side * 3; });
 }
+
+void ReadJpegSize(const std::string& path, unsigned* width, unsigned* height) {
+  const auto file = Open(path);
+  Decompressor d;
+  jpeg_stdio_src(&d.info, file.get());
+  jpeg_read_header(&d.info, TRUE);
+  *width = d.info.image_width;
+  *height = d.info.image_height;
+}

@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -149,13 +148,6 @@ std::vector<std::u16string> Replay(sqlite3* db, const std::vector<std::string>& 
     }
   }
   return found;
-}
-
-template <typename Work>
-double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_Search(benchmark::State& state, const Query& query) {

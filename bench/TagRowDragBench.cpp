@@ -14,9 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,12 +51,6 @@ std::vector<std::unique_ptr<Image>> ClusteredView() {
     view.push_back(std::move(image));
   }
   return view;
-}
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 int SelectedCount(const std::vector<Image*>& images) {

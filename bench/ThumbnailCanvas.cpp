@@ -10,6 +10,18 @@
 #include "runtime/SharedTextures.h"
 #include "support/GlWindow.h"
 
+unsigned UploadThumbnailTexture(const unsigned char* pixels, int side) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R3_G3_B2, side, side, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+
 namespace {
 
 constexpr float kCell = 120;  // canvas units between thumbnails

@@ -17,6 +17,11 @@
 #include "images/Image.h"
 #include "images/TextureList.h"
 
+// A texture of side × side RGB pixels as the program makes a thumbnail's
+// (three bits of red and green, two of blue; no mipmaps at the default
+// quality); its name.
+unsigned UploadThumbnailTexture(const unsigned char* pixels, int side);
+
 struct ThumbnailCanvas {
   // With ownTextures the shared and icon textures are made in the current GL
   // context (and the shared ones deleted again); otherwise whoever set up

@@ -36,15 +36,17 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "FloorReference.h"
 #include "LibraryBenchSupport.h"
+#include "PhotoLike.h"
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "platform/ProcessMemory.h"
 #include "runtime/RedrawFlags.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
-#include "support/PictureFixtures.h"
 #include "support/SdlVideo.h"
 #include "util/TextConversion.h"
 
@@ -92,8 +94,9 @@ double TextureBytes(GLuint texture) {
 struct LinkedFolder {
   explicit LinkedFolder(int count) {
     const int distinct = BenchSize(20, 4), width = BenchSize(4000, 640), height = BenchSize(3000, 480);
-    for (int i = 0; i < distinct; ++i)
-      WriteJpeg(originals.File("original" + std::to_string(i) + ".jpg"), JpegFixture(width - i, height, 3));
+    ForEachOnThreads(distinct, std::max(1u, std::thread::hardware_concurrency()), [&](size_t i) {
+      WritePhotoLikeJpeg(originals.File("original" + std::to_string(i) + ".jpg"), i, width - static_cast<int>(i), height, false);
+    });
     for (int i = 0; i < count; ++i) {
       const std::string original = originals.File("original" + std::to_string(i % distinct) + ".jpg");
       const std::string name = pictures.File("picture" + std::to_string(100000 + i) + ".jpg");

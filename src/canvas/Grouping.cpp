@@ -7,16 +7,13 @@
 #include "canvas/SortKeys.h"
 #include "images/Image.h"
 #include "metadata/ColorStats.h"
+#include "platform/WideText.h"
 #include "util/EditDistance.h"
 #include "util/Exceptions.h"
 
 namespace {
 
 constexpr int64_t ResolutionReference = 160000;
-
-bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 // For each picture whether it starts a new group.
 std::vector<bool> GroupStarts(std::vector<Image*>& images, int key, int t) {

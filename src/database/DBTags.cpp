@@ -128,7 +128,7 @@ std::vector<std::u16string> DBInterface::GetFileTags(int file) {
 }
 
 std::vector<std::u16string> DBInterface::GetSearchSuggestions(std::u16string text) {
-  if (!text.empty()) text = TrimBlanks(text);
+  text = TrimBlanks(text);
   std::string typed = Utf16ToUtf8(text);
   DBTable table = QueryTable(
       "select distinct name from history join path on history.link=path.id where name not like "

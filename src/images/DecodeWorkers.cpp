@@ -10,13 +10,12 @@
 #include "images/CmykToRgb.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
-#include "util/Exceptions.h"
 
 namespace {
 
 // A job holds its picture's rows whole: a thumbnail at an eighth of a
 // 12-megapixel photograph is half a megabyte, and ImageLoadChunk jobs run.
-constexpr size_t kMaxJobRows = size_t(8) << 20;
+constexpr size_t kMaxJobBytes = size_t(8) << 20;
 
 // Decoding is all the workers do, each picture on one core: at most half the
 // cores, leaving the rest to the main thread, the GL driver and the rest of
@@ -28,17 +27,6 @@ constexpr int kMostWorkers = 4;
 int DefaultWorkerCount() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(std::min(cores / 2, g_runtime.ImageLoadChunk - 1), 1, kMostWorkers);
-}
-
-void WriteEntryRow(DecodeJob& job, const uint8_t* row) {
-  if (!job.writer) return;
-  bool written = false;
-  try {
-    written = job.writer->WriteRow(row);
-  } catch (const CWarningExp&) {
-  }
-  // Decoding goes on without the entry, which the writer deletes.
-  if (!written) job.writer.reset();
 }
 
 void PublishRows(DecodeJob& job, int decoded, bool ended) {
@@ -63,7 +51,7 @@ void Run(DecodeJob& job) {
       uint8_t* pixels = job.rows.get() + static_cast<size_t>(row) * job.stride;
       if (!job.decoder->ReadRow(pixels)) break;
       if (job.decoder->GetComponents() == 4) CmykRowToRgb(pixels, pixels, job.width);
-      WriteEntryRow(job, pixels);
+      WriteEntryRow(job.writer, pixels);
       // The last row waits for the entry: a picture loaded whole has its entry.
       if (row + 1 < job.height) PublishRows(job, row + 1, false);
       if ((row + 1) % job.progressRows == 0 && row + 1 < job.height && SlowJob(job)) ReportBackgroundProgress();
@@ -166,7 +154,7 @@ DecodeJob::DecodeJob(std::unique_ptr<Loader> decoder, std::unique_ptr<ThumbCache
 
 bool FitsDecodeJob(const Loader& decoder) {
   const size_t stride = static_cast<size_t>(decoder.GetWidth()) * static_cast<size_t>(decoder.GetComponents());
-  return decoder.GetHeight() > 0 && stride > 0 && stride <= kMaxJobRows / static_cast<size_t>(decoder.GetHeight());
+  return decoder.GetHeight() > 0 && stride > 0 && stride <= kMaxJobBytes / static_cast<size_t>(decoder.GetHeight());
 }
 
 void QueueDecodeJob(std::shared_ptr<DecodeJob> job) {

@@ -141,7 +141,6 @@ class Image : public DBFile {
   std::unique_ptr<ThumbCacheItem> cacheWriter;
   std::vector<int> relatedIds;
   bool relatedCached = false;
-  int stripCount = 0;
   bool tagsChanged = false;
   bool decorationsBuilt = false;
   bool colorStored = false;  // size and colour are in the library already

@@ -12,7 +12,6 @@
 #include "images/ThumbCacheItem.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/RuntimeValues.h"
-#include "util/Exceptions.h"
 
 // A step ends after the row at which its time ran out, after the tiles of a
 // band (before that band's refinement), or when the picture is complete.
@@ -73,15 +72,7 @@ void Image::TakeRow(int row) {
     CmykRowToRgb(pixels, pixels, width);
     components = 3;
   }
-  if (cacheWriter) {
-    bool written = false;
-    try {
-      written = cacheWriter->WriteRow(pixels);
-    } catch (const CWarningExp&) {
-    }
-    // Decoding goes on without the entry, which the writer deletes.
-    if (!written) cacheWriter.reset();
-  }
+  WriteEntryRow(cacheWriter, pixels);
   if (!colorStored && components == 3) AddColorSamples(color, pixels, width);
   CopyRowIntoStrips(row, components);
 }

@@ -70,3 +70,13 @@ void ThumbCacheItem::DestroyCompressor() {
   jpeg_destroy_compress(&compressor_);
   compressing_ = false;
 }
+
+void WriteEntryRow(std::unique_ptr<ThumbCacheItem>& writer, const unsigned char* row) {
+  if (!writer) return;
+  bool written = false;
+  try {
+    written = writer->WriteRow(row);
+  } catch (const CWarningExp&) {
+  }
+  if (!written) writer.reset();
+}

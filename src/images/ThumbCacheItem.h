@@ -14,6 +14,7 @@
 // not write; from the constructor or WriteRow).
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "images/JpegErrors.h"
@@ -44,3 +45,7 @@ class ThumbCacheItem {
   int height_ = 0;
   int rowsWritten_ = 0;
 };
+
+// One row into the entry being written, if any. A failed write drops the
+// entry (its writer deletes it) and decoding goes on without it.
+void WriteEntryRow(std::unique_ptr<ThumbCacheItem>& writer, const unsigned char* row);

@@ -7,6 +7,10 @@
 inline char16_t AsciiToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c; }
 inline char AsciiToLower(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
+inline bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
 std::u16string AsciiLower(std::u16string text);
 std::string AsciiLower(std::string text);
 bool EqualsIgnoreAsciiCase(const std::u16string& a, const std::u16string& b);

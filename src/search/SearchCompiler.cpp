@@ -3,6 +3,7 @@
 // the condition needs.
 
 #include "database/DBInterface.h"
+#include "platform/WideText.h"
 #include "search/DateCondition.h"
 #include "search/DecimalField.h"
 #include "search/SearchPatterns.h"
@@ -64,10 +65,6 @@ const SizeRange kSizes[] = {
     {u"huge", "between 1500*1500 and 2500*2500"},
     {u"ultra", "> 2500*2500"},
 };
-
-bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 SearchTermKind CutPrefix(std::u16string& term) {
   for (const Prefix& prefix : kPrefixes) {

@@ -3,6 +3,7 @@
 
 #include "database/DBInterface.h"
 #include "database/Transaction.h"
+#include "util/Split.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -31,9 +32,9 @@ std::vector<std::u16string> DBInterface::FindTags(const std::vector<std::u16stri
 // The text goes in through "%q" alone, so '%' and '_' typed in it act as
 // LIKE wildcards, as they do everywhere a tag name is looked up by pattern.
 std::vector<std::u16string> DBInterface::CompleteTag(const std::u16string& text) {
-  size_t first = text.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return {};
-  const std::string typed = Utf16ToUtf8(text.substr(first, text.find_last_not_of(u' ') - first + 1));
+  const std::u16string trimmed = TrimBlanks(text);
+  if (trimmed.empty()) return {};
+  const std::string typed = Utf16ToUtf8(trimmed);
   return FirstColumn(QueryTable(
       "select name from tag where name not like '%q' and (name like '%q%%' or name like '%% "
       "%q%%') order by round(lastused/(60*60*24)) desc,name asc limit 10",

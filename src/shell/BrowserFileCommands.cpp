@@ -104,8 +104,8 @@ void Browser::CopyTags() {
   std::unordered_set<std::u16string> copied;
   for (Image* image : images) {
     if (!image->selected || image->isFolder) continue;
-    for (const std::u16string& name : image->GetTags(false))
-      if (name.compare(0, 1, u".") != 0 && copied.insert(name).second) clipboard.push_back(name);
+    for (const std::u16string& name : image->GetTags(true))
+      if (copied.insert(name).second) clipboard.push_back(name);
   }
   SetStatus(u"Copied tags from selected images.", false);
 }

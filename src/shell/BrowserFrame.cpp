@@ -336,11 +336,11 @@ bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed) {
 // them, so that no worker waits for a frame; the frame then shows what came.
 void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
   if (!frame.interactive || (browser.canvas.redrawFlags & RedrawFrame)) return;
-  const Uint32 drawing = SDL_GetTicks() - frame.start;
+  const Uint32 drawing = browser.ticks() - frame.start;
   const Uint32 budget = std::max(static_cast<Uint32>(g_runtime.Responsivity), 2 * drawing);
   bool shown = false;
   for (;;) {
-    const Uint32 elapsed = SDL_GetTicks() - frame.start;
+    const Uint32 elapsed = browser.ticks() - frame.start;
     if (elapsed >= budget) break;
     const bool running = GetBackgroundJobCount() > 0;
     if (!TakeBackgroundProgress(running ? budget - elapsed : 0)) break;

@@ -23,7 +23,7 @@ bool ShownInView(const std::vector<Image*>& images, const std::u16string& path) 
 // keeps one place per file and view), is left out.
 void PastePictures(Browser& browser) {
   int pointerX = 0, pointerY = 0;
-  SDL_GetMouseState(&pointerX, &pointerY);
+  browser.pointer(&pointerX, &pointerY);
   float x = static_cast<float>(pointerX), y = static_cast<float>(pointerY);
   CanvasView view = browser.Canvas();
   ScreenToCanvas(view, x, y);

@@ -5,6 +5,7 @@
 #include "shell/Browser.h"
 #include "shell/TagRowTexts.h"
 #include "util/TextConversion.h"
+#include "views/TagListRows.h"
 #include "widgets/ListView.h"
 
 namespace {
@@ -21,12 +22,12 @@ void CombineSelectedRows(Browser& browser, int targetValue) {
     return;
   const int into = TheDB.GetTagId(target, true);
   for (const std::u16string& name : names) TheDB.CombineTags(TheDB.GetTagId(name, true), into);
-  // A picture whose tags now read differently gets them written into its
-  // file's keywords when it is closed.
+  // A picture whose number of tags changed gets them written into its file's
+  // keywords when it is closed.
   for (Image* image : browser.images) {
-    const size_t before = image->GetTags(false).size();
+    const size_t before = image->ReadTags().size();
     image->ClearTagCache();
-    if (image->GetTags(false).size() != before) image->tagsChanged = true;
+    if (image->ReadTags().size() != before) image->tagsChanged = true;
   }
   browser.BuildTagList(true);
 }
@@ -47,5 +48,5 @@ void Browser::EndDrag(float x, float y) {
   // Dropped on its own row, or on the row of the same place in another
   // section, nothing is combined.
   const int target = rightList->HitTest(x, y, false);
-  if (target >= 0 && (target & 0xffff) != (mode & 0xffff)) CombineSelectedRows(*this, target);
+  if (target >= 0 && (target & kTagIndexMask) != (mode & kTagIndexMask)) CombineSelectedRows(*this, target);
 }

@@ -1,10 +1,8 @@
 #include "views/QueryLabel.h"
 
-namespace {
+#include "platform/WideText.h"
 
-bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
+namespace {
 
 std::u16string Quoted(const std::u16string& text) { return u"\"" + text + u"\""; }
 

@@ -13,11 +13,10 @@ bool EndsWithSuffix(const std::string& name) {
   return name.size() > kSuffixLength && name.compare(name.size() - kSuffixLength, kSuffixLength, kSuffix) == 0;
 }
 
-// The temporary of `picture` when it is an old regular file; a link of that
-// name is never followed.
-bool RemoveIfStale(const std::string& picture, int64_t now) {
+// A temporary that is an old regular file; a link of that name is never
+// followed.
+bool DeleteIfStale(const std::string& temporary, int64_t now) {
   FileStatus status;
-  const std::string temporary = picture + kSuffix;
   if (!StatLink(temporary, &status) || !status.isRegular) return false;
   if (now - status.modified < kStaleTemporaryAge) return false;
   return DeleteRegularFile(temporary);
@@ -36,11 +35,10 @@ int RemoveStaleRewriteTemporaries(const std::string& folder, int64_t now) {
       // name that nothing of ours left stays.
       const std::string picture = path.substr(0, path.size() - kSuffixLength);
       FileStatus pictureStatus;
-      if (StatLink(picture, &pictureStatus) && !pictureStatus.isDirectory && RemoveIfStale(picture, now))
-        ++removed;
+      if (StatLink(picture, &pictureStatus) && !pictureStatus.isDirectory && DeleteIfStale(path, now)) ++removed;
     } else if (status.isLink) {
       const std::string target = ResolveRealPath(path);
-      if (!target.empty() && RemoveIfStale(target, now)) ++removed;
+      if (!target.empty() && DeleteIfStale(target + kSuffix, now)) ++removed;
     }
   }
   return removed;
@@ -48,12 +46,7 @@ int RemoveStaleRewriteTemporaries(const std::string& folder, int64_t now) {
 
 int RemoveStaleMoveTemporaries(const std::string& folder, int64_t now) {
   int removed = 0;
-  for (const std::string& name : ListFolder(folder, kMoveTemporaryPattern)) {
-    const std::string path = PathJoin(folder, name);
-    FileStatus status;
-    if (StatLink(path, &status) && status.isRegular && now - status.modified >= kStaleTemporaryAge &&
-        DeleteRegularFile(path))
-      ++removed;
-  }
+  for (const std::string& name : ListFolder(folder, kMoveTemporaryPattern))
+    if (DeleteIfStale(PathJoin(folder, name), now)) ++removed;
   return removed;
 }

@@ -41,7 +41,6 @@ class BrowserSortingTest : public BrowserFixture {
     WorkingInput input;
     RunCommand(*browser_, code, input);
   }
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   std::string NameOf(int index) const {
     if (index < 0 || index >= static_cast<int>(browser_->images.size())) return std::to_string(index);
     return Utf16ToUtf8(browser_->images[index]->FileName());

@@ -579,11 +579,6 @@ class KeyViewsTest : public DoubleClickTest {
     return TheDB.QueryInt("select count(*) from history where type=1 and link=%d",
                           TheDB.GetPathId(Utf8ToUtf16(path), false, false));
   }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const Image* image : browser_->images) names.push_back(Utf16ToUtf8(image->FileName()));
-    return names;
-  }
   std::u16string Title() const { return browser_->titleText.GetText(); }
 };
 
@@ -595,7 +590,7 @@ TEST_F(KeyViewsTest, CtrlShiftGATypedPathAndEnterOpenThatFolder) {
   RunBatch();
   EXPECT_EQ(browser_->inputMode, InputNone);
   EXPECT_EQ(Title(), Utf8ToUtf16(trip));
-  std::vector<std::string> names = Names();
+  std::vector<std::string> names = ShownNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"x.jpg", "y.jpg"}));
   EXPECT_EQ(FolderVisits(trip), 1);
@@ -641,7 +636,7 @@ TEST_F(KeyViewsTest, DeleteRemovesTheSelectedPicturesFromASearchView) {
   browser_->images[0]->selected = browser_->images[2]->selected = true;
   Key(SDLK_DELETE, 127);
   RunBatch();
-  EXPECT_EQ(Names(), std::vector<std::string>{"b.jpg"});
+  EXPECT_EQ(ShownNames(), std::vector<std::string>{"b.jpg"});
   EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", view), 1);
   EXPECT_TRUE(FileExists(Utf8ToUtf16(found + "/a.jpg"), 0));
 }
@@ -658,7 +653,7 @@ TEST_F(KeyViewsTest, CtrlEOpensTheCurrentPicturesFolder) {
   Key(SDLK_e, 0, KMOD_LCTRL);
   RunBatch();
   EXPECT_EQ(Title(), Utf8ToUtf16(home));
-  std::vector<std::string> names = Names();
+  std::vector<std::string> names = ShownNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"y.jpg", "z.jpg"}));
   EXPECT_EQ(FolderVisits(home), 1);
@@ -678,5 +673,5 @@ TEST_F(KeyViewsTest, AltLeftWithItsReleaseQueuedGoesBack) {
   KeyUp(SDLK_LALT);
   RunBatch();
   EXPECT_EQ(Title(), Utf8ToUtf16(first));
-  EXPECT_EQ(Names(), std::vector<std::string>{"a.jpg"});
+  EXPECT_EQ(ShownNames(), std::vector<std::string>{"a.jpg"});
 }

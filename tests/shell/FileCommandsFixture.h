@@ -37,7 +37,6 @@ class FileCommandsFixture : public BrowserFixture {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
   }
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   static std::string Path(const Image* picture) { return Utf16ToUtf8(picture->sourcePath); }
 
   ScriptedMessageBoxes boxes;

@@ -18,7 +18,6 @@
 #include "shell/HoverFacts.h"
 #include "support/BrowserFixture.h"
 #include "support/MessageBoxLog.h"
-#include "support/ScopedEnvironment.h"
 #include "support/StatementCounter.h"
 #include "util/TextConversion.h"
 
@@ -322,8 +321,8 @@ TEST_F(HoverPanelTest, AHoveredPictureThatFailsWhileDrawnLeavesTheView) {
 // The library failing while the facts are read: one box, the rows read so
 // far, and nothing read again while the pointer stays on the picture.
 TEST_F(HoverPanelTest, AFailingFactReadShowsItsBoxOnce) {
-  MessageBoxLog boxes;
-  ScopedEnvironmentVariable script("LUMISTO_MESSAGE_BOX_SCRIPT", folder_.Write("answers", "OK\n").c_str());
+  ScriptedMessageBoxes boxes;
+  boxes.Answers("OK\n");
   Image* picture = Picture("a.jpg", 0, 0);
   ASSERT_TRUE(RenderUntilSettled());
   picture->ClearTagCache();

@@ -106,8 +106,7 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperation) {
   const std::u16string pictures = folder_.WideFile("");
   const std::u16string folderPath = pictures.substr(0, pictures.size() - 1);
   // Every question is answered No, as for nobody.
-  MessageBoxLog boxes;
-  ScopedEnvironmentVariable script("LUMISTO_MESSAGE_BOX_SCRIPT", folder_.Write("answers", "").c_str());
+  ScriptedMessageBoxes boxes;
   auto asked = [&](const std::string& caption) { return boxes.Text().find(caption) != std::string::npos; };
   const std::vector<KeyStepRow> rows = {
       Reaches(A::PushCommand, CommandNewView, u"", nullptr,

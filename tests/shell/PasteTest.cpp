@@ -30,22 +30,12 @@ class PasteTest : public TagListFixture {
     browser_->clipboardKind = ClipboardTagNames;
     browser_->clipboard = names;
   }
-  // Where the pointer is, in canvas coordinates. It is moved into the
-  // window, though on a display shared with other tests' windows it may not
-  // get there: a paste lands wherever SDL says the pointer is.
+  // The pointer put a third of the way into the window, in canvas
+  // coordinates.
   CanvasPoint Pointer() {
-    SDL_WarpMouse(W / 3, H / 3);
-    int x = 0, y = 0;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      SDL_PumpEvents();
-      SDL_GetMouseState(&x, &y);
-      if (x == W / 3 && y == H / 3) break;
-      SDL_Delay(10);
-    }
-    SDL_Event motion;
-    while (SDL_PeepEvents(&motion, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_MOUSEMOTION)) > 0) {
-    }
-    return CanvasPoint{static_cast<float>(x - CX), static_cast<float>(y - CY)};
+    pointerX = W / 3;
+    pointerY = H / 3;
+    return CanvasPoint{static_cast<float>(pointerX - CX), static_cast<float>(pointerY - CY)};
   }
   // A picture's stored x in the view; NaN when none is stored.
   float Stored(const std::u16string& view, const char* name) {

@@ -59,7 +59,6 @@ class TagRowDragTest : public TagListFixture {
   void DropRow(int value, std::pair<int, int> point, Uint8 button = SDL_BUTTON_LEFT) {
     DropRow(value, point.first, point.second, button);
   }
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   int SynonymOf(const char* name) {
     return TheDB.QueryInt("select to_tag from synonym where from_tag=(select rowid from tag where name='%q')",
                           name);

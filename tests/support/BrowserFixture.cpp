@@ -134,6 +134,8 @@ std::vector<std::string> BrowserFixture::ShownNames() const {
   return names;
 }
 
+std::string BrowserFixture::Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
+
 int BrowserFixture::Count(const char* sql) { return TheDB.QueryInt(sql); }
 
 void BrowserFixture::Frames(int count) {

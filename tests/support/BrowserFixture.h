@@ -61,6 +61,7 @@ class BrowserFixture : public ::testing::Test {
   // The picture of the current view with this file name.
   Image* Shown(const std::string& name) const;
   std::vector<std::string> ShownNames() const;
+  std::string Status() const;
   int Count(const char* sql);
 
   // Frames as the loop draws them between batches of events.

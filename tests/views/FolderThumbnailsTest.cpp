@@ -112,9 +112,6 @@ class FolderThumbnailsTest : public ViewsFixture {
     glReadPixels(0, 0, 320, 240, GL_RGB, GL_UNSIGNED_BYTE, outcome.frame.data());
     return outcome;
   }
-
- private:
-  ScopedSettings settings_;
 };
 
 TEST_F(FolderThumbnailsTest, WorkersLoadAFolderAsTheLoadingStepsDo) {

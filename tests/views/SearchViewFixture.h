@@ -41,7 +41,6 @@ class SearchViewFixture : public TagListFixture {
     return names;
   }
   std::string Title() const { return Utf16ToUtf8(browser_->titleText.GetText()); }
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   // The stored search or user view of this name: its row id, 0 when none.
   static int StoredPath(const std::string& name) {
     return TheDB.QueryInt("select id from path where virtual and parent=0 and name='%q'", name);

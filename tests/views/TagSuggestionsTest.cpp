@@ -10,7 +10,6 @@ namespace {
 
 class TagSuggestionsTest : public TagListFixture {
  protected:
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   // Files met from now on do not bring their keywords in as tags, so that
   // only the names resembling a picture's are suggested for it.
   static void KeywordsStayOutOfTheLibrary() {

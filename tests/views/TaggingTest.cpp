@@ -15,7 +15,6 @@ namespace {
 
 class TaggingTest : public TagListFixture {
  protected:
-  std::string Status() const { return Utf16ToUtf8(browser_->statusText.GetText()); }
   static std::string InsertQuestion(const std::string& name, const std::string& answer) {
     return Box("Insert tag", "Insert new tag '" + name + "'?", "OKCancel", answer);
   }
