@@ -18,30 +18,8 @@
 
 namespace {
 
-// The centre of the pixels of a thumbnail of this colour; (-1, -1) when none
-// shows.
-std::pair<int, int> CentreOf(const Screenshot& shot, bool (*colour)(const Screenshot::Rgb&)) {
-  long sumX = 0, sumY = 0, count = 0;
-  for (int y = 0; y < shot.height; y += 2)
-    for (int x = 0; x < shot.width; x += 2)
-      if (colour(shot.At(x, y))) {
-        sumX += x;
-        sumY += y;
-        ++count;
-      }
-  if (count < 100) return {-1, -1};
-  return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
-}
-
 bool Green(const Screenshot::Rgb& p) { return p.g > 150 && p.r < 80 && p.b < 80; }
 bool Blue(const Screenshot::Rgb& p) { return p.b > 180 && p.r < 80 && p.g < 80; }
-
-int SaturatedPixels(const Screenshot& shot) {
-  int count = 0;
-  for (int y = 0; y < shot.height; y += 2)
-    for (int x = 0; x < shot.width; x += 2) count += Saturated(shot.At(x, y));
-  return count;
-}
 
 // The files a stored search of the library shows, each where it exists now.
 std::vector<std::string> FilesOf(DBInterface& library, const std::string& label) {
@@ -71,9 +49,10 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
   // Nothing selected, then a click on the thumbnail.
   auto select = [&](bool (*colour)(const Screenshot::Rgb&)) {
     program.Keys({"ctrl+d"});
-    const auto [x, y] = CentreOf(program.Capture(), colour);
+    const auto [x, y] = program.Capture().Centre(colour);
     ASSERT_GE(x, 0) << "the thumbnail does not show";
-    program.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    program.Xdotool({"mousemove", std::to_string(static_cast<int>(x)), std::to_string(static_cast<int>(y)), "click",
+                     "1"});
     usleep(300000);
   };
   select(Green);
@@ -97,7 +76,7 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
     ASSERT_TRUE(desktop.Ready());
     ChildProcess later({LUMISTO_PROGRAM, "-deepfind", "zebra"}, {{"DISPLAY", desktop.Display().c_str()}});
     ASSERT_FALSE(desktop.FocusWindow("Lumisto", 30).empty()) << later.Errors();
-    EXPECT_TRUE(Eventually([&] { return SaturatedPixels(desktop.Capture()) >= 600; }))
+    EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
         << "the three pictures never showed";
     desktop.Capture(program.Root().File("deepfind.png"));
     desktop.Xdotool({"key", "ctrl+f"});
@@ -105,7 +84,7 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
     desktop.Xdotool({"type", "--delay", "50", "zebra"});
     desktop.Xdotool({"key", "Return"});
     usleep(1000000);
-    EXPECT_TRUE(Eventually([&] { return SaturatedPixels(desktop.Capture()) >= 600; }))
+    EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
         << "the fast search never showed the three pictures";
     desktop.Capture(program.Root().File("fast-search.png"));
     for (int press = 0; press < 3 && later.Running(); ++press) {
