@@ -46,7 +46,8 @@ bool Identified(Image& picture) {
   }
 }
 
-// A picture moved into another folder is placed there as a new one.
+// A renamed picture keeps its place in its folder; one moved into another
+// folder is placed there as a new one.
 bool LibraryFollows(Image& picture, const std::u16string& to, bool keepPosition) {
   try {
     TheDB.FollowRename(picture, to, keepPosition);
