@@ -1,9 +1,12 @@
 // Searches of a generated library (100,000 pictures at full size, real small
 // files with their stored times, 10,000 tags, 50,000 words, the tag "cat" on
-// one picture in a hundred), each paired A B A B with the statements it needs
-// run through sqlite3 alone on the same connection: each id look-up once and
-// the final statement stepped to the same row cap, followed by the same path
-// building, stat() of every row's file and conversion of the paths found.
+// one picture in a hundred; one sunset picture in two renamed by another
+// program, the library still naming its old file beside a copy of another
+// name), each paired A B A B with the statements it needs run through sqlite3
+// alone on the same connection: each id look-up once and the final statement
+// stepped to the same row cap, followed by the same path building, stat() of
+// every row's file, the same look-up of the other locations of a file whose
+// row names a file that has gone, and conversion of the paths found.
 // The counter "ratio" is the search's time over the direct run's.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +31,10 @@ namespace {
 constexpr int kFilesPerFolder = 1000;
 constexpr int kFirstTime = 1262304000;  // 2010-01-01 00:00 UTC
 constexpr int kMostRows = 2500;
+// The look-up of a file's other locations, as the library runs it.
+constexpr const char kLocations[] =
+    "select link_file_path.name,path.rowid,link_file_path.modified from link_file_path,path "
+    "where path.rowid=link_file_path.path and not path.virtual and link_file_path.file='%d'";
 
 int Pictures() { return BenchSize(100000, 2000); }
 int TagCount() { return BenchSize(10000, 200); }
@@ -55,15 +63,20 @@ struct SearchLibrary {
         folders[path] = Utf16ToUtf8(db.GetPathNameWithSeparator(path));
       }
       const std::string name = (k % 100 == 7 ? "sunset_" : "img_") + std::to_string(k) + ".jpg";
+      const bool renamed = k % 200 == 7;
+      const std::string onDisk = renamed ? "copy_" + std::to_string(k) + ".jpg" : name;
       const int time = kFirstTime + k * TimeStep();
-      FILE* out = std::fopen((dir + "/" + name).c_str(), "w");
+      FILE* out = std::fopen((dir + "/" + onDisk).c_str(), "w");
       std::fprintf(out, "picture %d", k);
       std::fclose(out);
-      SetFileModifiedTime(Utf8ToUtf16(dir + "/" + name), time);
+      SetFileModifiedTime(Utf8ToUtf16(dir + "/" + onDisk), time);
       db.Exec("insert into file (hash,pixels) values ('h%d',%d)", k, 640 * 480);
       const int file = db.LastInsertRowId();
       db.Exec("insert into link_file_path (name,file,path,modified,added) values ('%q',%d,%d,%d,%d)",
               name, file, path, time, time);
+      if (renamed)
+        db.Exec("insert into link_file_path (name,file,path,modified,added) values ('%q',%d,%d,%d,%d)",
+                onDisk, file, path, time, time);
       for (int j = 0; j < 3; ++j)
         db.Exec("insert or ignore into link_word_file (word,file) values (%d,%d)",
                 (k * 7 + j * 13) % WordCount() + 1, file);
@@ -96,7 +109,8 @@ const Query kQueries[] = {
 
 // The statements one search runs, in order, as SQLite saw them. A statement
 // that comes back (an id look-up asked again) is kept once: the search needs
-// its answer only once. "begin" and "commit" stay as often as they ran.
+// its answer only once. "begin" and "commit" stay as often as they ran. The
+// look-ups of other locations are left to the direct run's own file checks.
 std::vector<std::string> StatementsOf(DBInterface& db, const Query& query) {
   std::vector<std::string> statements;
   sqlite3_trace_v2(
@@ -111,14 +125,38 @@ std::vector<std::string> StatementsOf(DBInterface& db, const Query& query) {
   std::vector<std::string> needed;
   std::set<std::string> seen;
   for (const std::string& statement : statements) {
+    if (statement.rfind("select link_file_path.name,path.rowid,", 0) == 0) continue;
     if (statement == "begin" || statement == "commit" || seen.insert(statement).second)
       needed.push_back(statement);
   }
   return needed;
 }
 
+bool Exists(const std::string& path, int time) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && info.st_mtime == time;
+}
+
+// The first other location of the file that exists, "" when none does, as the
+// library runs that look-up (sqlite3_get_table).
+std::string OtherLocation(sqlite3* db, int file, const std::map<int, std::string>& folders) {
+  char* statement = sqlite3_mprintf(kLocations, file);
+  char** cells;
+  int rows, columns;
+  sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
+  sqlite3_free(statement);
+  std::string found;
+  for (int row = 1; row <= rows && found.empty(); ++row) {
+    const std::string candidate = folders.at(std::atoi(cells[row * columns + 1])) + cells[row * columns];
+    if (Exists(candidate, std::atoi(cells[row * columns + 2]))) found = candidate;
+  }
+  sqlite3_free_table(cells);
+  return found;
+}
+
 // The final statement stepped to the row cap, every row's path built and its
-// file checked, the paths found converted as the search returns them;
+// file checked, the other locations of a file whose row names a file that
+// has gone looked up, the paths found converted as the search returns them;
 // everything else run as the library runs it (sqlite3_get_table).
 std::vector<std::u16string> Replay(sqlite3* db, const std::vector<std::string>& statements,
                                    const std::map<int, std::string>& folders) {
@@ -134,17 +172,21 @@ std::vector<std::u16string> Replay(sqlite3* db, const std::vector<std::string>& 
     sqlite3_stmt* prepared;
     sqlite3_prepare_v2(db, statement.c_str(), -1, &prepared, nullptr);
     std::vector<std::string> paths;
-    std::vector<int> times;
+    std::vector<int> files, times;
     while (static_cast<int>(paths.size()) < kMostRows && sqlite3_step(prepared) == SQLITE_ROW) {
+      files.push_back(sqlite3_column_int(prepared, 0));
       paths.push_back(folders.at(sqlite3_column_int(prepared, 1)) +
                       reinterpret_cast<const char*>(sqlite3_column_text(prepared, 2)));
       times.push_back(sqlite3_column_int(prepared, 3));
     }
     sqlite3_finalize(prepared);
     for (size_t k = 0; k < paths.size(); ++k) {
-      struct stat info;
-      if (stat(paths[k].c_str(), &info) == 0 && info.st_mtime == times[k])
+      if (Exists(paths[k], times[k])) {
         found.push_back(Utf8ToUtf16(paths[k]));
+      } else {
+        const std::string other = OtherLocation(db, files[k], folders);
+        if (!other.empty()) found.push_back(Utf8ToUtf16(other));
+      }
     }
   }
   return found;

@@ -33,10 +33,9 @@ int DBFile::GetAdded() {
 
 std::u16string DBFile::FileName() const { return PathNamePart(path); }
 
-std::u16string DBFile::FolderText() const {
-  size_t slash = path.rfind(kPathSeparator);
-  return slash == std::u16string::npos ? path : path.substr(0, slash);
-}
+std::u16string DBFile::FolderText() const { return FolderTextOf(path); }
+
+std::u16string FolderTextOf(const std::u16string& path) { return path.substr(0, path.rfind(kPathSeparator)); }
 
 void GetMD5(DBFile& file) {
   file.hash.clear();

@@ -49,6 +49,10 @@ class DBFile {
   std::vector<std::u16string> tags;
 };
 
+// The folder text of a file's path as the path look-ups take it: the text
+// before the last separator, or the whole text when there is none.
+std::u16string FolderTextOf(const std::u16string& path);
+
 // Fills file.hash with the digest of the bytes of the file as it is now
 // (sourcePath). A file that cannot be opened (missing, a folder, a FIFO, no
 // permission) empties the hash and throws CWarningExp("GetMD5() fails").

@@ -178,6 +178,15 @@ class DBInterface : public DBBase {
   // this appearance of the old one (links, position, tags, rotation,
   // relations, sessions). Sets file.id, file.hash and file.modified.
   void RehashFile(int oldId, DBFile& file, bool reindex);
+  // After the program renamed or moved the file that file.path names to the
+  // path `to`: the file's link in its old folder under its old name becomes
+  // its link in the new folder under the new name (whatever stale link stood
+  // there replaced), keeping its added and last-write times, and its position
+  // when keepPosition is set; the views and searches listing the old name
+  // take the new one unless another folder still holds the file under it; the
+  // new name's words join the index. One transaction of its own; the DBFile
+  // itself is left as it is.
+  void FollowRename(DBFile& file, const std::u16string& to, bool keepPosition);
   // The first folder location of the content that still exists with its
   // linked time; empty when none.
   std::u16string GetExistingPath(int file);

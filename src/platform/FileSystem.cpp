@@ -70,16 +70,6 @@ bool CopyDescriptor(int in, int out) {
 
 std::string NamePart(const std::string& path) { return path.substr(path.rfind(kPathSeparatorChar) + 1); }
 
-// The same name in the same folder, the folders compared once resolved.
-bool SameEntry(const std::string& from, const std::string& to) {
-  struct stat a, b;
-  if (NamePart(from) != NamePart(to) || lstat(from.c_str(), &a) != 0 || lstat(to.c_str(), &b) != 0 ||
-      a.st_dev != b.st_dev || a.st_ino != b.st_ino)
-    return false;
-  const std::string folder = ResolveRealPath(FolderOfPath(from));
-  return !folder.empty() && folder == ResolveRealPath(FolderOfPath(to));
-}
-
 // A copy of the regular file at `from` under a new temporary name in `folder`,
 // complete and synced, with the source's mode, owner, group and times; "" when
 // any step fails (nothing is left then).
@@ -267,6 +257,16 @@ bool DeleteRegularFile(const std::string& path, std::string* reason) {
   }
   if (refused && reason) *reason = refused;
   return refused == nullptr;
+}
+
+// The same name in the same folder, the folders compared once resolved.
+bool SameEntry(const std::string& from, const std::string& to) {
+  struct stat a, b;
+  if (NamePart(from) != NamePart(to) || lstat(from.c_str(), &a) != 0 || lstat(to.c_str(), &b) != 0 ||
+      a.st_dev != b.st_dev || a.st_ino != b.st_ino)
+    return false;
+  const std::string folder = ResolveRealPath(FolderOfPath(from));
+  return !folder.empty() && folder == ResolveRealPath(FolderOfPath(to));
 }
 
 bool MoveFileNoReplace(const std::string& from, const std::string& to) {

@@ -57,6 +57,10 @@ bool MakeDirectory(const std::string& path);
 // here.
 bool DeleteRegularFile(const std::string& path, std::string* reason = nullptr);
 
+// Both texts name one existing entry: the same name in the same folder,
+// however the folder is spelt (through a link, "..", doubled separators).
+bool SameEntry(const std::string& from, const std::string& to);
+
 // Moves a file without ever replacing an existing target; a move onto the
 // file itself (the same name in the same folder, however spelt) succeeds and
 // changes nothing. Across file systems the file is copied to a temporary in the

@@ -62,6 +62,7 @@ std::string SearchStatement(const CompiledSearch& cs, bool tagsOnly, const std::
 
 // What the file checks need of a row of the search statement.
 struct FoundRow {
+  int file;
   int folder;
   std::string name;
   int modified;
@@ -94,7 +95,7 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
             kMostRows,
             [&](const DBRow& row) {
               const char* name = row.Cell(2);
-              rows.push_back(FoundRow{row.Int(1), name ? name : "", row.Int(3)});
+              rows.push_back(FoundRow{row.Int(0), row.Int(1), name ? name : "", row.Int(3)});
             },
             SearchStatement(cs, tagsOnly, index).c_str());
       }
@@ -108,13 +109,21 @@ std::vector<std::u16string> DBInterface::Search(const std::vector<std::u16string
   Transaction transaction(*this);
   // Rows come mostly folder by folder; each folder's text is asked once.
   // The check runs on the UTF-8 path; only files that exist are converted.
+  // The grouping chose one location of each file; when that one has gone
+  // (renamed or moved by another program), any other that still exists will
+  // do.
   std::unordered_map<int, std::string> folders;
   for (const FoundRow& row : rows) {
     auto folder = folders.find(row.folder);
     if (folder == folders.end())
       folder = folders.emplace(row.folder, Utf16ToUtf8(GetPathNameWithSeparator(row.folder))).first;
     const std::string full = folder->second + row.name;
-    if (FileExists(full, row.modified)) found.push_back(Utf8ToUtf16(full));
+    if (FileExists(full, row.modified)) {
+      found.push_back(Utf8ToUtf16(full));
+    } else {
+      std::u16string elsewhere = GetExistingPath(row.file);
+      if (!elsewhere.empty()) found.push_back(std::move(elsewhere));
+    }
   }
   transaction.Commit();
   return found;

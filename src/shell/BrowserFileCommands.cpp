@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "shell/Browser.h"
 #include "shell/FileCommands.h"
+#include "util/Exceptions.h"
 #include "util/PathConversion.h"
 
 namespace {
@@ -27,6 +28,50 @@ bool DeleteFile(const std::u16string& path, std::string* reason) {
 bool MoveFile(const std::u16string& from, const std::u16string& to) {
   std::string from8, to8;
   return WidePathToUtf8(from, &from8) && WidePathToUtf8(to, &to8) && MoveFileNoReplace(from8, to8);
+}
+
+bool SameFile(const std::u16string& from, const std::u16string& to) {
+  std::string from8, to8;
+  return WidePathToUtf8(from, &from8) && WidePathToUtf8(to, &to8) && SameEntry(from8, to8);
+}
+
+// The file id is asked while the file still has the name the library knows
+// it by.
+bool Identified(Image& picture) {
+  try {
+    picture.GetId();
+    return true;
+  } catch (const CExp&) {
+    return false;
+  }
+}
+
+// A renamed picture keeps its place in its folder; one moved into another
+// folder is placed there as a new one.
+bool LibraryFollows(Image& picture, const std::u16string& to, bool keepPosition) {
+  try {
+    TheDB.FollowRename(picture, to, keepPosition);
+    return true;
+  } catch (const CExp&) {
+    return false;
+  }
+}
+
+// Every picture object of the file that went from `from` to `to`, in the view
+// and on both stacks, reads it where it is now, and knows it there as well
+// when the library followed it. A folder item showing that file stands for its
+// folder and keeps its path.
+void FollowFile(Browser& browser, const std::u16string& from, const std::u16string& to, bool followed) {
+  auto follow = [&](const std::vector<Image*>& pictures) {
+    for (Image* picture : pictures) {
+      if (picture->isFolder || picture->sourcePath != from) continue;
+      picture->sourcePath = to;
+      if (followed) picture->path = to;
+    }
+  };
+  follow(browser.images);
+  for (const ViewSnapshot& view : browser.backStack) follow(view.images);
+  for (const ViewSnapshot& view : browser.forwardStack) follow(view.images);
 }
 
 }  // namespace
@@ -56,24 +101,39 @@ void Browser::DeleteFiles() {
   if (!undeleted.empty()) ShowMessageBox("Delete files", UndeletedFilesText(undeleted), MessageBoxOk);
 }
 
-// A picture keeps its identity and place in the view under the name it was
-// known by; only where its file is read from changes. The first failure ends
-// the command, and what was moved before it stays moved.
+// The library follows each file as it goes, in a transaction of the file's
+// own committed right after its rename: a kill leaves at most that one file
+// known by its old name, which the next visit of its new folder files by its
+// content. The first failure ends the command, and what was moved before it
+// stays moved.
 void Browser::RenameFiles(const std::u16string& text, bool move) {
   const FileRenaming renaming(text, move);
   if (renaming.Refused()) {
     SetStatus(u"Renaming files failed.", false);
     return;
   }
+  bool failed = false, renamed = false;
   for (Image* picture : FileCommandPictures(images, viewMode == ViewViewer, currentImage)) {
-    const std::u16string target = renaming.NewPath(picture->sourcePath);
-    if (!MoveFile(picture->sourcePath, target)) {
-      SetStatus(u"Renaming files failed.", false);
-      return;
-    }
-    picture->sourcePath = target;
+    const std::u16string source = picture->sourcePath;
+    const std::u16string target = renaming.NewPath(source);
+    // A move onto the file itself succeeds and changes nothing.
+    if (SameFile(source, target)) continue;
+    failed = !Identified(*picture) || !MoveFile(source, target);
+    if (failed) break;
+    renamed = true;
+    failed = !LibraryFollows(*picture, target, !move);
+    FollowFile(*this, source, target, !failed);
+    if (failed) break;
   }
-  if (!move) SetStatus(u"Added prefix to selected files", false);
+  if (renamed) {
+    // The file list names the pictures by the names they had.
+    FileListStale();
+    RebuildFileList();
+  }
+  if (failed)
+    SetStatus(u"Renaming files failed.", false);
+  else if (!move)
+    SetStatus(u"Added prefix to selected files", false);
 }
 
 // Every selected picture is related to the first; a folder item is no picture

@@ -27,13 +27,6 @@ constexpr int kWidth = 640, kHeight = 480;
 
 bool Red(const Screenshot::Rgb& pixel) { return pixel.r > 180 && pixel.g < 80 && pixel.b < 80; }
 
-int RedPixels(const Screenshot& shot) {
-  int count = 0;
-  for (int y = 0; y < shot.height; y += 2)
-    for (int x = 0; x < shot.width; x += 2) count += Red(shot.At(x, y));
-  return count;
-}
-
 // Where the canvas menu of a folder view puts an entry: its centre in window
 // pixels, laid out as the program lays it out.
 bool EntryCentre(int command, int* x, int* y) {
@@ -70,7 +63,7 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
   int redPixels = 0;
   for (int attempt = 0; attempt < 100 && redPixels < 300; ++attempt) {
     usleep(100000);
-    redPixels = RedPixels(desktop.Capture());
+    redPixels = desktop.Capture().Count(Red);
   }
   EXPECT_GE(redPixels, 300) << "the thumbnails never showed";
 

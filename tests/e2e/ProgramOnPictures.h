@@ -108,13 +108,7 @@ class ProgramOnPictures {
   }
 
  private:
-  int SaturatedPixels() const {
-    const Screenshot shot = desktop_->Capture();
-    int count = 0;
-    for (int y = 0; y < shot.height; y += 2)
-      for (int x = 0; x < shot.width; x += 2) count += Saturated(shot.At(x, y));
-    return count;
-  }
+  int SaturatedPixels() const { return desktop_->Capture().Count(Saturated); }
 
   FreshStart start_;
   std::string pictures_, log_;

@@ -68,20 +68,6 @@ class SortingTest : public ::testing::Test {
     return positions;
   }
 
-  // The centre of the screenshot's pixels that pass the test.
-  std::pair<double, double> Centre(bool (*test)(const Screenshot::Rgb&)) const {
-    double x = 0, y = 0;
-    int count = 0;
-    for (int row = 0; row < shot_.height; row += 2)
-      for (int column = 0; column < shot_.width; column += 2)
-        if (test(shot_.At(column, row))) {
-          x += column;
-          y += row;
-          ++count;
-        }
-    return count ? std::make_pair(x / count, y / count) : std::make_pair(-1.0, -1.0);
-  }
-
   FreshStart start_;
   Screenshot shot_;
 };
@@ -130,7 +116,7 @@ TEST_F(SortingTest, AltDPacksTimeGroupsTowardTheScreensShape) {
       EXPECT_EQ(stored.at("early" + std::to_string(i) + ".jpg"), early) << shape << " " << i;
     }
     // On screen: the blue burst left of the red one, or above it.
-    const auto blue = Centre(Blue), red = Centre(Red);
+    const auto blue = shot_.Centre(Blue), red = shot_.Centre(Red);
     ASSERT_GE(blue.first, 0) << shape;
     ASSERT_GE(red.first, 0) << shape;
     if (screen.width > screen.height) {

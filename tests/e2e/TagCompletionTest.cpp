@@ -28,13 +28,6 @@ bool Saturated(const Screenshot::Rgb& p) {
   return std::max({p.r, p.g, p.b}) > 180 && std::min({p.r, p.g, p.b}) < 80;
 }
 
-int SaturatedPixels(const Screenshot& shot) {
-  int count = 0;
-  for (int y = 0; y < shot.height; y += 2)
-    for (int x = 0; x < shot.width; x += 2) count += Saturated(shot.At(x, y));
-  return count;
-}
-
 // The list's dark panel along the right side of the screen's middle row,
 // where the gradient shows while it is closed.
 int DarkPixelsAtTheRight(const Screenshot& shot) {
@@ -71,7 +64,7 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   int shown = 0;
   for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
     usleep(100000);
-    shown = SaturatedPixels(desktop.Capture());
+    shown = desktop.Capture().Count(Saturated);
   }
   ASSERT_GE(shown, 600) << "the thumbnails never showed";
 

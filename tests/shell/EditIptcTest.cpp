@@ -233,8 +233,8 @@ TEST_F(EditIptcTest, AReadOnlyFileIsLeftAsItWas) {
   EXPECT_EQ(a->id, id);
 }
 
-// After Add prefix the renamed file is the one edited and filed; the library
-// keeps knowing the picture under its first name.
+// After Add prefix the renamed file is the one edited and filed, under the
+// name it has now.
 TEST_F(EditIptcTest, ARenamedPictureIsEditedWhereItIsNow) {
   Image* a = IptcPicture("a.jpg", {"A", "", "", {}});
   browser_->RenameFiles(u"2008_", false);
@@ -248,9 +248,10 @@ TEST_F(EditIptcTest, ARenamedPictureIsEditedWhereItIsNow) {
   ASSERT_TRUE(ComputeFileMD5(Path(a), &digest));
   EXPECT_EQ(TheDB.QueryInt("select id from file where hash='%q'", digest), a->id);
   const int folder = TheDB.GetPathId(Utf8ToUtf16(folder_.Path()), false, false);
-  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='a.jpg' and file=%d and path=%d", a->id,
-                           folder),
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='2008_a.jpg' and file=%d and path=%d",
+                           a->id, folder),
             1);
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='a.jpg'"), 0);
   EXPECT_EQ(boxes.Text(), "");
 }
 

@@ -2,6 +2,7 @@
 // one in the viewer), relating them and copying their tags, on pictures of the
 // test's library with the questions scripted.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +25,15 @@ std::string DeleteQuestion(const std::string& answer) {
 }
 
 class DeleteFilesTest : public FileCommandsFixture {};
-class RenameFilesTest : public FileCommandsFixture {};
+class RenameFilesTest : public FileCommandsFixture {
+ protected:
+  static Names LinkNames() {
+    const DBTable rows = TheDB.QueryTable("select name from link_file_path order by name");
+    Names names;
+    for (int row = 0; row < rows.Rows(); ++row) names.push_back(rows.Text(row, 0));
+    return names;
+  }
+};
 class RelateAndCopyTest : public FileCommandsFixture {};
 
 }  // namespace
@@ -116,14 +125,13 @@ TEST_F(DeleteFilesTest, ADeletedPictureWritesNothingBack) {
 }
 
 // Add prefix renames each selected picture's file beside it, again and again;
-// the library and the view keep knowing it by its first name.
+// the view then knows it by its new name.
 TEST_F(RenameFilesTest, PrefixesGoInFrontOfTheCurrentName) {
   Image* a = Picture("a.jpg");
   Image* b = Picture("b.jpg", false);
   Image* inner = AddFolderItem("inner");
   std::filesystem::create_directory(Utf16ToUtf8(inner->sourcePath));
   inner->selected = true;
-  const std::u16string known = a->path;
   const std::string folder = folder_.Path() + "/";
 
   struct Step {
@@ -141,10 +149,10 @@ TEST_F(RenameFilesTest, PrefixesGoInFrontOfTheCurrentName) {
     browser_->SetStatus(u"", true);
     browser_->RenameFiles(step.prefix, false);
     EXPECT_EQ(Path(a), folder + step.file);
+    EXPECT_EQ(a->path, a->sourcePath);
     EXPECT_TRUE(Exists(Path(a)));
     EXPECT_EQ(Status(), step.status);
   }
-  EXPECT_EQ(a->path, known);
   EXPECT_EQ(Path(b), folder + "b.jpg");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
@@ -220,7 +228,7 @@ TEST_F(RenameFilesTest, AMoveAcrossFileSystemsCopies) {
 
 // The tags written into a renamed picture's keywords when the view closes go
 // into the file it is now, which the library then files under its new
-// content; a file that took its old name is left alone.
+// content and name; a file that took its old name is left alone.
 TEST_F(RenameFilesTest, TagsAreWrittenIntoTheRenamedFile) {
   g_settings.SetInt(SyncIPTC, 1);
   Image* a = Picture("a.jpg");
@@ -236,7 +244,46 @@ TEST_F(RenameFilesTest, TagsAreWrittenIntoTheRenamedFile) {
   ASSERT_TRUE(ComputeFileMD5(renamed, &digest));
   const int id = TheDB.QueryInt("select id from file where hash='%q'", digest);
   EXPECT_EQ(TheDB.GetFileTags(id), Names{u"sky"});
-  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='a.jpg' and file=%d", id), 1);
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where name='2008_a.jpg' and file=%d", id), 1);
+}
+
+// The library follows each file in a transaction of its own. When it cannot,
+// the command ends as a failed move: the file stays where it went and is read
+// from there, the library keeps knowing it by its old name, and the files
+// before it keep what they got.
+TEST_F(RenameFilesTest, ALinkThatCannotFollowEndsTheCommand) {
+  Image* a = Picture("a.jpg");
+  Image* b = Picture("b.jpg");
+  Image* c = Picture("c.jpg");
+  TheDB.Exec("create trigger refuse before insert on link_file_path when new.file=%d "
+             "begin select raise(abort, 'refused'); end",
+             b->GetId());
+  browser_->RenameFiles(u"s_", false);
+  TheDB.Exec("drop trigger refuse");
+  EXPECT_EQ(Status(), "Renaming files failed.");
+  EXPECT_NE(boxes.Text().find("refused"), std::string::npos);
+  EXPECT_EQ(sqlite3_get_autocommit(TheDB.Connection()), 1);
+  EXPECT_EQ(Path(a), folder_.File("s_a.jpg"));
+  EXPECT_EQ(Path(b), folder_.File("s_b.jpg"));
+  EXPECT_EQ(Path(c), folder_.File("c.jpg"));
+  EXPECT_EQ(a->path, a->sourcePath);
+  EXPECT_EQ(Utf16ToUtf8(b->path), folder_.File("b.jpg"));
+  EXPECT_EQ(LinkNames(), (Names{u"b.jpg", u"c.jpg", u"s_a.jpg"}));
+}
+
+// A move onto the file itself, its folder spelt through a link, leaves the
+// library as it was.
+TEST_F(RenameFilesTest, AMoveOntoItselfLeavesTheLibraryAlone) {
+  Image* a = Picture("a.jpg");
+  TestFolder elsewhere;
+  ASSERT_EQ(symlink(folder_.Path().c_str(), elsewhere.File("same").c_str()), 0);
+  const int folders = Count("select count(*) from path");
+  browser_->RenameFiles(Utf8ToUtf16(elsewhere.File("same")), true);
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Path(a), folder_.File("a.jpg"));
+  EXPECT_EQ(a->path, a->sourcePath);
+  EXPECT_EQ(Count("select count(*) from path"), folders);
+  EXPECT_EQ(LinkNames(), Names{u"a.jpg"});
 }
 
 TEST_F(RenameFilesTest, InTheViewerOnlyTheShownPictureIsRenamed) {

@@ -12,6 +12,26 @@ Screenshot::Rgb Screenshot::At(int x, int y) const {
   return {p[0], p[1], p[2]};
 }
 
+int Screenshot::Count(bool (*test)(const Rgb&)) const {
+  int count = 0;
+  for (int y = 0; y < height; y += 2)
+    for (int x = 0; x < width; x += 2) count += test(At(x, y));
+  return count;
+}
+
+std::pair<double, double> Screenshot::Centre(bool (*test)(const Rgb&)) const {
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  for (int y = 0; y < height; y += 2)
+    for (int x = 0; x < width; x += 2)
+      if (test(At(x, y))) {
+        sumX += x;
+        sumY += y;
+        ++count;
+      }
+  return count ? std::make_pair(sumX / count, sumY / count) : std::make_pair(-1.0, -1.0);
+}
+
 Desktop::Desktop(int width, int height) {
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   // Numbers far from the ones people and the other test runs use; a number

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -17,6 +18,10 @@ struct Screenshot {
     int r, g, b;
   };
   Rgb At(int x, int y) const;
+  // Over every second row and column: how many pixels pass the test, and
+  // their centre ((-1, -1) when none does).
+  int Count(bool (*test)(const Rgb&)) const;
+  std::pair<double, double> Centre(bool (*test)(const Rgb&)) const;
 };
 
 class Desktop {

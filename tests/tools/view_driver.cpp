@@ -1,6 +1,7 @@
 // Loads a folder or saves its layout over and over in a real main screen,
 // or moves a folder's pictures elsewhere, for scripts/kill-test and
-// scripts/kill-test-move to kill at random moments; checks a library after.
+// scripts/kill-test-move to kill at random moments; checks a library after
+// and lists where it knows the files.
 //
 //   view_driver make <folder> <count> [bytes]  writes <count> JPEG pictures, padded to [bytes] each
 //   view_driver load <folder> <library>  forgets every file, loads the folder as new, repeatedly
@@ -9,6 +10,7 @@
 //                                        moves them into the target folder (Move files), once
 //   view_driver open <folder> <library>  loads the folder once
 //   view_driver check <library>          prints the integrity check and the row counts
+//   view_driver links <library>          prints the full path of every folder link, one a line
 
 #include <SDL.h>
 
@@ -71,6 +73,18 @@ int Check(const std::string& library) {
   std::printf("%s files=%d links=%d\n", Utf16ToUtf8(check.Text(0, 0)).c_str(),
               db.QueryInt("select count(*) from file"), db.QueryInt("select count(*) from link_file_path"));
   return check.Rows() == 1 && check.Text(0, 0) == u"ok" ? 0 : 1;
+}
+
+int Links(const std::string& library) {
+  DBInterface db;
+  db.OpenFile(Utf8ToUtf16(library));
+  DBTable links = db.QueryTable(
+      "select link_file_path.path,link_file_path.name from link_file_path,path where "
+      "path.rowid=link_file_path.path and not path.virtual");
+  for (int row = 0; row < links.Rows(); ++row)
+    std::printf("%s%s\n", Utf16ToUtf8(db.GetPathNameWithSeparator(links.Int(row, 0))).c_str(),
+                Utf16ToUtf8(links.Text(row, 1)).c_str());
+  return 0;
 }
 
 void Forget() {
@@ -146,8 +160,9 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "move") == 0) return Move(argv[2], argv[3], argv[4]);
   if (argc == 4 && std::strcmp(argv[1], "open") == 0) return Open(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return Check(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "links") == 0) return Links(argv[2]);
   if (argc == 4 && (std::strcmp(argv[1], "load") == 0 || std::strcmp(argv[1], "save") == 0))
     return Drive(argv[1][0] == 's', argv[2], argv[3]);
-  std::fprintf(stderr, "usage: view_driver make|load|save|move|open|check ...\n");
+  std::fprintf(stderr, "usage: view_driver make|load|save|move|open|check|links ...\n");
   return 2;
 }
