@@ -130,7 +130,7 @@ std::unique_ptr<Loader> Image::OpenProbe(bool thumbnail) {
 
 // True when the source is read whole in this call (a cache entry).
 bool Image::OpenSource(int scale, bool thumbnail) {
-  if (UseCacheFor(thumbnail) && ThumbCacheExists(GetId())) {
+  if (!isFolder && UseCacheFor(thumbnail) && ThumbCacheExists(GetId())) {
     fromCache = true;
     OpenCacheEntry(scale);
     return true;
@@ -171,7 +171,7 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   level = loader->GetScale();
   loadedWidth = loader->GetWidth();
   loadedHeight = loader->GetHeight();
-  if (UseCacheFor(thumbnail) && !whole) {
+  if (!isFolder && UseCacheFor(thumbnail) && !whole) {
     // Four-component rows reach the writer as RGB.
     const int components = loader->GetComponents() == 4 ? 3 : loader->GetComponents();
     try {
@@ -194,7 +194,8 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
       tile->textureHeight = static_cast<int>(static_cast<float>(tile->textureHeight) * f);
     }
   }
-  GetId();
+  // A folder item shows a picture the user never opened: it is not filed.
+  if (!isFolder) GetId();
   const int longer = loadedWidth > loadedHeight ? loader->GetOriginalWidth() : loader->GetOriginalHeight();
   loadScale = static_cast<float>(loader->GetScale()) / static_cast<float>(longer);
   LayOutStrips();
