@@ -28,6 +28,13 @@ std::string TagName(int file, int k) {
   return "tag " + std::to_string((file * 7 + k * 31) % kTagPool);
 }
 
+// What GetTopTags runs.
+constexpr const char* kTopTags =
+    "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM tag,link_tag_file WHERE "
+    "tag.rowid=link_tag_file.tag AND +link_tag_file.file in (select link_file_path.file from "
+    "link_file_path join path on path.id=link_file_path.path where not path.virtual) GROUP BY "
+    "tag.rowid order by c desc limit 50) ORDER BY 1";
+
 // A folder (path 1) and a view (path 2), and one link for each file.
 constexpr const char* kFileLinks =
     "insert into path (name,parent,virtual,user) values ('/pictures',0,0,0),('album',0,1,1);"
@@ -92,11 +99,7 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     char** cells;
     int rows, columns;
-    sqlite3_get_table(db,
-                      "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM "
-                      "tag,link_tag_file WHERE tag.rowid=link_tag_file.tag GROUP BY tag.rowid "
-                      "order by c desc limit 50) ORDER BY 1",
-                      &cells, &rows, &columns, nullptr);
+    sqlite3_get_table(db, kTopTags, &cells, &rows, &columns, nullptr);
     benchmark::DoNotOptimize(cells);
     sqlite3_free_table(cells);
     sqlite3_close(db);
@@ -122,13 +125,14 @@ std::string TaggedLibrary(const BenchFolder& folder) {
 
 const char* const kTagListStatements[] = {
     "SELECT * FROM (SELECT tag.name, count(distinct b.tag) as c FROM tag,link_tag_file as a, "
-    "link_tag_file as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c "
-    "desc limit 15) ORDER BY 1",
+    "link_tag_file as b where b.file=a.file and a.tag=tag.rowid and +a.file in (select "
+    "link_file_path.file from link_file_path join path on path.id=link_file_path.path where not "
+    "path.virtual) group by tag.rowid order by c desc limit 15) ORDER BY 1",
     "SELECT * FROM (SELECT tag.name, lastused as c FROM tag,link_tag_file as a, link_tag_file "
-    "as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c desc limit 15) "
-    "ORDER BY 1",
-    "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM tag,link_tag_file "
-    "WHERE tag.rowid=link_tag_file.tag GROUP BY tag.rowid order by c desc limit 50) ORDER BY 1",
+    "as b where b.file=a.file and a.tag=tag.rowid and +a.file in (select link_file_path.file from "
+    "link_file_path join path on path.id=link_file_path.path where not path.virtual) group by "
+    "tag.rowid order by c desc limit 15) ORDER BY 1",
+    kTopTags,
 };
 
 // The lists are read once a run: each iteration opens the library afresh.
