@@ -2,6 +2,7 @@
 
 #include "database/DBInterface.h"
 #include "images/BackgroundLoader.h"
+#include "images/DctScale.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "images/NextPow2.h"
@@ -15,16 +16,6 @@
 #include "util/PathConversion.h"
 
 namespace {
-
-// The coarsest DCT scale whose decode still covers the box in both
-// directions. JPEG decodes round up, so when the shifted size covers the box
-// the decode does too.
-int ScaleForBox(int originalWidth, int originalHeight, int width, int height) {
-  for (int shift = 3; shift > 0; --shift) {
-    if ((originalWidth >> shift) >= width && (originalHeight >> shift) >= height) return 1 << shift;
-  }
-  return 1;
-}
 
 void DeleteCacheEntry(const std::u16string& path) {
   std::string utf8;
