@@ -14,7 +14,6 @@
 #include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
-#include "util/Exceptions.h"
 #include "util/FileQueries.h"
 
 namespace {
@@ -159,9 +158,11 @@ bool Image::WriteMissingEntry(float fittedWidth, float fittedHeight) {
                           ? ScaleForBox(originalWidth, originalHeight, static_cast<int>(fittedWidth),
                                         static_cast<int>(fittedHeight))
                           : 8;
+    // A picture that cannot be opened again is left without an entry, as a
+    // failed write leaves it.
     try {
       entryWrite = std::make_unique<ThumbnailEntryWrite>(sourcePath, scale, entry);
-    } catch (const CWarningExp&) {
+    } catch (...) {
       return false;
     }
   }
