@@ -24,9 +24,9 @@ class ThumbnailEntryWrite {
   ThumbnailEntryWrite& operator=(const ThumbnailEntryWrite&) = delete;
 
   // Decodes and writes rows until `budget` milliseconds of the load clock
-  // have passed since `start`; true while rows remain. The entry is put in
-  // place with its last row; a picture that fails to decode or an entry that
-  // fails to write leaves no entry.
+  // have passed since `start`; true until the rows have ended. Then the
+  // entry is put in place, when every row was written; a picture that fails
+  // to decode or an entry that fails to write leaves no entry.
   bool Step(uint32_t start, uint32_t budget);
 
  private:
