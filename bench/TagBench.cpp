@@ -1,5 +1,8 @@
 // Ten tags attached to each of many files and the top tags listed, beside the
-// very same statement texts run through sqlite3 directly.
+// very same statement texts run through sqlite3 directly; and the three lists
+// of the library's tags that the tag list shows, read from a library of such
+// files, beside the same statements. Every file lies in a folder but one in
+// five, which is only in a view (the old content of a picture re-filed since).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,6 +28,19 @@ std::string TagName(int file, int k) {
   return "tag " + std::to_string((file * 7 + k * 31) % kTagPool);
 }
 
+// What GetTopTags runs.
+constexpr const char* kTopTags =
+    "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM tag,link_tag_file WHERE "
+    "tag.rowid=link_tag_file.tag AND +link_tag_file.file in (select link_file_path.file from "
+    "link_file_path join path on path.id=link_file_path.path where not path.virtual) GROUP BY "
+    "tag.rowid order by c desc limit 50) ORDER BY 1";
+
+// A folder (path 1) and a view (path 2), and one link for each file.
+constexpr const char* kFileLinks =
+    "insert into path (name,parent,virtual,user) values ('/pictures',0,0,0),('album',0,1,1);"
+    "with recursive n(i) as (select 1 union all select i+1 from n where i<%d) "
+    "insert into link_file_path (name,file,path) select 'p'||i||'.jpg',i,1+(i%%5=0) from n";
+
 void BM_TagFiles_Library(benchmark::State& state) {
   std::vector<std::vector<std::u16string>> names(FileCount());
   for (int file = 0; file < FileCount(); ++file)
@@ -37,6 +53,7 @@ void BM_TagFiles_Library(benchmark::State& state) {
     DBInterface db;
     db.OpenFile(file);
     db.SetClock(DBClock{[] { return kTime; }, [] { return 0u; }});
+    db.Exec(kFileLinks, FileCount());
     state.ResumeTiming();
     {
       Transaction transaction(db);
@@ -74,6 +91,7 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     sqlite3* db = OpenDirect(FreshLibraryFile(folder, &round));
+    DirectExec(db, sqlite3_mprintf(kFileLinks, FileCount()));
     state.ResumeTiming();
     sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
     for (int f = 0; f < FileCount(); ++f)
@@ -81,11 +99,7 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     char** cells;
     int rows, columns;
-    sqlite3_get_table(db,
-                      "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM "
-                      "tag,link_tag_file WHERE tag.rowid=link_tag_file.tag GROUP BY tag.rowid "
-                      "order by c desc limit 50) ORDER BY 1",
-                      &cells, &rows, &columns, nullptr);
+    sqlite3_get_table(db, kTopTags, &cells, &rows, &columns, nullptr);
     benchmark::DoNotOptimize(cells);
     sqlite3_free_table(cells);
     sqlite3_close(db);
@@ -93,7 +107,72 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * FileCount() * kTagsPerFile);
 }
 
+// A library of FileCount() files carrying ten tags each, made once.
+std::string TaggedLibrary(const BenchFolder& folder) {
+  const std::string file = folder.File("tagged.db");
+  DBInterface db;
+  db.OpenFile(Utf8ToUtf16(file));
+  db.Exec(kFileLinks, FileCount());
+  Transaction transaction(db);
+  for (int f = 1; f <= FileCount(); ++f) {
+    std::vector<std::u16string> names;
+    for (int k = 0; k < kTagsPerFile; ++k) names.push_back(Utf8ToUtf16(TagName(f, k)));
+    db.AddTags(f, names);
+  }
+  transaction.Commit();
+  return file;
+}
+
+const char* const kTagListStatements[] = {
+    "SELECT * FROM (SELECT tag.name, count(distinct b.tag) as c FROM tag,link_tag_file as a, "
+    "link_tag_file as b where b.file=a.file and a.tag=tag.rowid and +a.file in (select "
+    "link_file_path.file from link_file_path join path on path.id=link_file_path.path where not "
+    "path.virtual) group by tag.rowid order by c desc limit 15) ORDER BY 1",
+    "SELECT * FROM (SELECT tag.name, lastused as c FROM tag,link_tag_file as a, link_tag_file "
+    "as b where b.file=a.file and a.tag=tag.rowid and +a.file in (select link_file_path.file from "
+    "link_file_path join path on path.id=link_file_path.path where not path.virtual) group by "
+    "tag.rowid order by c desc limit 15) ORDER BY 1",
+    kTopTags,
+};
+
+// The lists are read once a run: each iteration opens the library afresh.
+void BM_TagLists_Library(benchmark::State& state) {
+  BenchFolder folder;
+  const std::u16string file = Utf8ToUtf16(TaggedLibrary(folder));
+  for (auto _ : state) {
+    state.PauseTiming();
+    DBInterface db;
+    db.OpenFile(file);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(db.GetConnectedTags());
+    benchmark::DoNotOptimize(db.GetRecentTags());
+    benchmark::DoNotOptimize(db.GetTopTags());
+  }
+}
+
+void BM_TagLists_DirectSqlite(benchmark::State& state) {
+  BenchFolder folder;
+  const std::string file = TaggedLibrary(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3* db = OpenDirect(file);
+    state.ResumeTiming();
+    for (const char* statement : kTagListStatements) {
+      char** cells;
+      int rows, columns;
+      sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
+      benchmark::DoNotOptimize(cells);
+      sqlite3_free_table(cells);
+    }
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_TagFiles_Library)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagFiles_DirectSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagLists_Library)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagLists_DirectSqlite)->Unit(benchmark::kMillisecond);

@@ -114,7 +114,7 @@ std::unique_ptr<ListView> BareTagList(const std::vector<Image*>& images) {
 }
 
 // A main screen showing the view with the tag list open, the library's three
-// lists filled (and so read once, as in a run).
+// lists filled (and so read once, as in a run) from tagged files in a folder.
 struct TagListScreen {
   std::unique_ptr<Browser> browser;
   std::vector<std::unique_ptr<Image>> view = TaggedView();
@@ -130,7 +130,12 @@ struct TagListScreen {
       state.SkipWithError("the main screen cannot be made");
       return false;
     }
-    for (int file = 1; file <= 60; ++file) TheDB.AddTags(file, {TagName(file % 20), TagName(file % 7)});
+    const int folder = TheDB.GetPathId(u"/pictures", false, false);
+    for (int file = 1; file <= 60; ++file) {
+      TheDB.Exec("insert or ignore into link_file_path (name,file,path) values ('p%d.jpg',%d,%d)", file, file,
+                 folder);
+      TheDB.AddTags(file, {TagName(file % 20), TagName(file % 7)});
+    }
     for (auto& image : view) browser->images.push_back(image.get());
     browser->BuildTagList(false);
     return true;

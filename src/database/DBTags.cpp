@@ -7,6 +7,17 @@ namespace {
 
 constexpr size_t kShortestTag = 3;
 
+// The library-wide lists count only files that lie in a folder. Re-filing a
+// rewritten picture leaves its old content's row with the tags (another copy
+// of those bytes may still exist) but moves the folder link to the new row:
+// counting every tagged row would count that picture twice. The unary plus
+// on the tested column keeps SQLite walking the tags in order, as without the
+// test, instead of starting from the folders' files and sorting their tags
+// for the grouping, which takes several times as long.
+constexpr const char* kFilesInFolders =
+    "(select link_file_path.file from link_file_path join path on path.id=link_file_path.path "
+    "where not path.virtual)";
+
 std::vector<std::u16string> FirstCells(const DBTable& table) {
   std::vector<std::u16string> cells;
   for (int row = 0; row < table.Rows(); ++row) cells.push_back(table.Text(row, 0));
@@ -93,7 +104,9 @@ std::vector<TagCount> DBInterface::GetTopTags() {
   if (topTags_.empty()) {
     DBTable table = QueryTable(
         "SELECT * FROM (SELECT tag.name,count(link_tag_file.file) as c FROM tag,link_tag_file "
-        "WHERE tag.rowid=link_tag_file.tag GROUP BY tag.rowid order by c desc limit 50) ORDER BY 1");
+        "WHERE tag.rowid=link_tag_file.tag AND +link_tag_file.file in %s GROUP BY tag.rowid "
+        "order by c desc limit 50) ORDER BY 1",
+        kFilesInFolders);
     for (int row = 0; row < table.Rows(); ++row)
       topTags_.push_back(TagCount{table.Int(row, 1), table.Text(row, 0), false});
   }
@@ -104,8 +117,9 @@ std::vector<std::u16string> DBInterface::GetConnectedTags() {
   if (connectedTags_.empty()) {
     connectedTags_ = FirstCells(QueryTable(
         "SELECT * FROM (SELECT tag.name, count(distinct b.tag) as c FROM tag,link_tag_file as a, "
-        "link_tag_file as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c "
-        "desc limit 15) ORDER BY 1"));
+        "link_tag_file as b where b.file=a.file and a.tag=tag.rowid and +a.file in %s group by "
+        "tag.rowid order by c desc limit 15) ORDER BY 1",
+        kFilesInFolders));
   }
   return connectedTags_;
 }
@@ -114,8 +128,9 @@ std::vector<std::u16string> DBInterface::GetRecentTags() {
   if (recentTags_.empty()) {
     recentTags_ = FirstCells(QueryTable(
         "SELECT * FROM (SELECT tag.name, lastused as c FROM tag,link_tag_file as a, link_tag_file "
-        "as b where b.file=a.file and a.tag=tag.rowid group by tag.rowid order by c desc limit 15) "
-        "ORDER BY 1"));
+        "as b where b.file=a.file and a.tag=tag.rowid and +a.file in %s group by tag.rowid order "
+        "by c desc limit 15) ORDER BY 1",
+        kFilesInFolders));
   }
   return recentTags_;
 }

@@ -3,6 +3,7 @@
 #include "images/Loader.h"
 #include "images/TextureTile.h"
 #include "images/ThumbCacheItem.h"
+#include "images/ThumbnailEntryWrite.h"
 
 int Image::NextSequence() {
   // Never reset during the run.

@@ -15,6 +15,7 @@
 
 class Loader;
 class ThumbCacheItem;
+class ThumbnailEntryWrite;
 class TextureTile;
 
 struct CanvasPoint {
@@ -139,6 +140,10 @@ class Image : public DBFile {
   LoadState loadState = LoadState::ReadingRows;
   bool fromCache = false;
   std::unique_ptr<ThumbCacheItem> cacheWriter;
+  // The thumbnail-cache entry being written for a picture loaded finer first;
+  // entryLooked: the thumbnail box has looked for the entry (once).
+  std::unique_ptr<ThumbnailEntryWrite> entryWrite;
+  bool entryLooked = false;
   std::vector<int> relatedIds;
   bool relatedCached = false;
   bool tagsChanged = false;
@@ -199,6 +204,7 @@ class Image : public DBFile {
   void ClearStripRowsUpTo(int rows);
   void RefineCoveredTiles(int row, int decodedWidth);
   void FinishLoad();
+  bool WriteMissingEntry(float fittedWidth, float fittedHeight);
   bool TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, bool mayLoad);
   void DrawPicture(float boxWidth, float boxHeight, bool plain, bool highlighted);
   void DrawMarkers(float boxWidth, float boxHeight, float iconScale);

@@ -3,6 +3,7 @@
 #include "images/Loader.h"
 #include "images/TextureTile.h"
 #include "images/ThumbCacheItem.h"
+#include "images/ThumbnailEntryWrite.h"
 #include "images/WriteTagsToIptc.h"
 #include "settings/Settings.h"
 

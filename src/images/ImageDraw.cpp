@@ -5,12 +5,16 @@
 
 #include "database/DBInterface.h"
 #include "images/BuiltinImages.h"
+#include "images/DctScale.h"
 #include "images/Image.h"
+#include "images/LoadClock.h"
 #include "images/Loader.h"
 #include "images/TextureTile.h"
+#include "images/ThumbnailEntryWrite.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
+#include "util/FileQueries.h"
 
 namespace {
 
@@ -81,6 +85,8 @@ bool Image::Load(float boxWidth, float boxHeight, bool mayLoad) {
   bool changed = false;
   if (fittedWidth > loadedWidth || fittedHeight > loadedHeight)
     changed = TryLoading(fittedWidth, fittedHeight, IsThumbBox(boxWidth, boxHeight), mayLoad);
+  else if (mayLoad && (entryWrite || IsThumbBox(boxWidth, boxHeight)))
+    changed = WriteMissingEntry(fittedWidth, fittedHeight);
   // A step decodes and may store the picture's size, so it waits for a frame
   // that may load (the progress display repaints inside a running query). A
   // picture whose next rows a worker has not delivered yet does nothing in
@@ -133,6 +139,34 @@ bool Image::TryLoading(float fittedWidth, float fittedHeight, bool thumbBox, boo
   }
   // Level 0 counts as fine: only a box of the other kind tries again.
   if (loadedWidth == previousWidth && loadedHeight == previousHeight) level = 0;
+  return true;
+}
+
+// A picture shown finer than a thumbnail before any thumbnail load of it
+// finished (the hover panel's box, the viewer) has no cache entry, and its
+// thumbnail box nothing to load: the box writes the entry on its own, without
+// a tile, looking for it once per picture. True while it writes.
+bool Image::WriteMissingEntry(float fittedWidth, float fittedHeight) {
+  if (!entryWrite) {
+    if (entryLooked || loading || fromCache || isFolder || invalid || g_runtime.UseThumbCache == 0) return false;
+    // Like a load, it waits while the pictures decoding hold every slot.
+    if (GetBackgroundJobCount() >= g_runtime.ImageLoadChunk) return false;
+    entryLooked = true;
+    const std::u16string entry = ThumbCachePath(GetId());
+    if (FileExists(entry, 0)) return false;
+    const int scale = originalWidth > 0 && originalHeight > 0
+                          ? ScaleForBox(originalWidth, originalHeight, static_cast<int>(fittedWidth),
+                                        static_cast<int>(fittedHeight))
+                          : 8;
+    // A picture that cannot be opened again is left without an entry, as a
+    // failed write leaves it.
+    try {
+      entryWrite = std::make_unique<ThumbnailEntryWrite>(sourcePath, scale, entry);
+    } catch (...) {
+      return false;
+    }
+  }
+  if (!entryWrite->Step(LoadTicks(), static_cast<uint32_t>(g_runtime.Responsivity))) entryWrite.reset();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/DBInterface.h"
 #include "images/BackgroundLoader.h"
+#include "images/DctScale.h"
 #include "images/Image.h"
 #include "images/Loader.h"
 #include "images/NextPow2.h"
@@ -15,16 +16,6 @@
 #include "util/PathConversion.h"
 
 namespace {
-
-// The coarsest DCT scale whose decode still covers the box in both
-// directions. JPEG decodes round up, so when the shifted size covers the box
-// the decode does too.
-int ScaleForBox(int originalWidth, int originalHeight, int width, int height) {
-  for (int shift = 3; shift > 0; --shift) {
-    if ((originalWidth >> shift) >= width && (originalHeight >> shift) >= height) return 1 << shift;
-  }
-  return 1;
-}
 
 void DeleteCacheEntry(const std::u16string& path) {
   std::string utf8;
@@ -130,7 +121,7 @@ std::unique_ptr<Loader> Image::OpenProbe(bool thumbnail) {
 
 // True when the source is read whole in this call (a cache entry).
 bool Image::OpenSource(int scale, bool thumbnail) {
-  if (UseCacheFor(thumbnail) && ThumbCacheExists(GetId())) {
+  if (!isFolder && UseCacheFor(thumbnail) && ThumbCacheExists(GetId())) {
     fromCache = true;
     OpenCacheEntry(scale);
     return true;
@@ -171,7 +162,7 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   level = loader->GetScale();
   loadedWidth = loader->GetWidth();
   loadedHeight = loader->GetHeight();
-  if (UseCacheFor(thumbnail) && !whole) {
+  if (!isFolder && UseCacheFor(thumbnail) && !whole) {
     // Four-component rows reach the writer as RGB.
     const int components = loader->GetComponents() == 4 ? 3 : loader->GetComponents();
     try {
@@ -194,7 +185,8 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
       tile->textureHeight = static_cast<int>(static_cast<float>(tile->textureHeight) * f);
     }
   }
-  GetId();
+  // A folder item shows a picture the user never opened: it is not filed.
+  if (!isFolder) GetId();
   const int longer = loadedWidth > loadedHeight ? loader->GetOriginalWidth() : loader->GetOriginalHeight();
   loadScale = static_cast<float>(loader->GetScale()) / static_cast<float>(longer);
   LayOutStrips();

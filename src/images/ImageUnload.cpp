@@ -7,9 +7,10 @@
 #include "images/ThumbCacheItem.h"
 
 // Also when a load is cut short: whatever was sampled is stored, once, so a
-// picture never shown whole still gets a size and colour.
+// picture never shown whole still gets a size and colour. A folder item has
+// no file identity to store them under.
 void Image::StopLoading() {
-  if (!colorStored) {
+  if (!colorStored && !isFolder) {
     TheDB.StoreColor(*this, color, originalWidth, originalHeight);
     colorStored = true;
   }

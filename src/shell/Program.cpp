@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,6 +51,10 @@ static void RunBrowser(Browser& browser, const FirstView& first) {
 }
 
 int RunProgram(int argc, const char* const* argv) {
+  // A write past the file-size limit (ulimit -f) then fails with EFBIG and is
+  // reported as any failed write is; by default the signal would end the
+  // program on the spot, without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   UseMmapForLargeAllocations();
   const std::vector<std::u16string> arguments = ProgramArguments(argc, argv);
   const std::vector<MaintenanceStep> maintenance = MaintenanceSteps(arguments);

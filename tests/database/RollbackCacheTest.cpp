@@ -78,6 +78,8 @@ TEST_F(LibraryTest, TagListsReadInARolledBackTransactionAreReadAgain) {
     SCOPED_TRACE(static_cast<int>(ending));
     db.OpenFile(folder.WideFile(std::to_string(static_cast<int>(ending)) + ".db"));
     RolledBack(db, ending, [&] {
+      db.Exec("insert into link_file_path (name,file,path) values ('p.jpg',7,%d)",
+              db.GetPathId(u"/photos", false, false));
       db.AddTags(7, {u"harbour"});
       EXPECT_EQ(db.GetRecentTags(), std::vector<std::u16string>{u"harbour"});
       EXPECT_EQ(db.GetConnectedTags(), std::vector<std::u16string>{u"harbour"});

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeClock.h"
@@ -15,6 +16,11 @@ class TagsTest : public LibraryTest {
 
   int Links(int tag) { return db.QueryInt("select count(*) from link_tag_file where tag=%d", tag); }
   int TagRows() { return db.QueryInt("select count(*) from tag"); }
+  // A link of the file in a folder (or a view), as a picture shown there has.
+  void Link(int file, int path) {
+    db.Exec("insert into link_file_path (name,file,path) values ('f%d.jpg',%d,%d)", file, file, path);
+  }
+  void InFolder(int file) { Link(file, db.GetPathId(u"/photos", false, false)); }
 
   FakeClock clock;
 };
@@ -142,6 +148,7 @@ TEST_F(TagsTest, CombiningATagWithItselfChangesNothing) {
 
 TEST_F(TagsTest, TopTagsAreTheFiftyMostUsedInNameOrderReadOncePerRun) {
   EXPECT_TRUE(db.GetTopTags().empty());
+  for (int file = 0; file < 52; ++file) InFolder(file);
   for (int tag = 0; tag < 52; ++tag) {
     std::u16string name = u"tag" + Utf8ToUtf16(std::to_string(100 + tag));
     for (int file = 0; file <= tag; ++file) db.AddTags(file, {name});
@@ -159,6 +166,7 @@ TEST_F(TagsTest, TopTagsAreTheFiftyMostUsedInNameOrderReadOncePerRun) {
 }
 
 TEST_F(TagsTest, ConnectedAndRecentTagsAreNameOrderedAndKept) {
+  for (int file = 1; file <= 3; ++file) InFolder(file);
   db.AddTags(1, {u"beach", u"sea", u"sun"});
   clock.now += 10;
   db.AddTags(2, {u"beach", u"family"});
@@ -168,6 +176,27 @@ TEST_F(TagsTest, ConnectedAndRecentTagsAreNameOrderedAndKept) {
   EXPECT_EQ(recent, (Names{u"beach", u"family", u"sea", u"sun"}));
   db.AddTags(3, {u"newest"});
   EXPECT_EQ(db.GetRecentTags(), recent);
+}
+
+// A file only in a view (the old content of a picture whose file was
+// rewritten and re-filed) or in no path at all is nowhere to be seen: the
+// library's lists leave it out, however recent its tags.
+TEST_F(TagsTest, TheLibraryListsCountOnlyFilesThatLieInAFolder) {
+  const int view = db.GetPathId(u"album", true, true);
+  InFolder(1);
+  Link(1, view);
+  InFolder(2);
+  Link(3, view);
+  db.AddTags(1, {u"sea"});
+  db.AddTags(2, {u"sea", u"sun"});
+  clock.now += 10;
+  db.AddTags(3, {u"sea", u"old"});
+  db.AddTags(4, {u"sea", u"none", u"old"});
+  std::vector<std::pair<std::u16string, int>> top;
+  for (const TagCount& entry : db.GetTopTags()) top.emplace_back(entry.name, entry.count);
+  EXPECT_EQ(top, (std::vector<std::pair<std::u16string, int>>{{u"sea", 2}, {u"sun", 1}}));
+  EXPECT_EQ(db.GetConnectedTags(), (Names{u"sea", u"sun"}));
+  EXPECT_EQ(db.GetRecentTags(), (Names{u"sea", u"sun"}));
 }
 
 TEST_F(TagsTest, SearchSuggestionsExtendTheTypedTextNewestFirst) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -7,12 +10,15 @@
 #include "support/ScopedDecodeWorkers.h"
 #include "support/SteppingClock.h"
 #include "images/Image.h"
+#include "images/Loader.h"
 #include "images/TextureTile.h"
 #include "runtime/RuntimeValues.h"
 #include "runtime/SharedTextures.h"
 #include "platform/FileSystem.h"
 #include "support/GlWindow.h"
 #include "support/PictureFixtures.h"
+#include "util/FileQueries.h"
+#include "util/TextConversion.h"
 
 namespace {
 
@@ -341,4 +347,46 @@ TEST_F(ImageDrawTest, AttemptsThatCannotRefineAreNotRepeated) {
   ASSERT_EQ(whole->level, 1);
   EXPECT_FALSE(whole->Draw(3000, 1500, true, true, false, false, false, 1));
   EXPECT_EQ(whole->level, 1);
+}
+
+// A picture loaded for a larger box before any thumbnail of it: its thumbnail
+// box writes the missing cache entry at the thumbnail's scale, showing nothing
+// new, and looks for it once only: an entry that could not be written, or
+// that went since, is not written again by the same picture.
+TEST_F(ImageDrawTest, AThumbnailBoxWritesTheEntryOfAPictureLoadedLargerFirstOnce) {
+  g_runtime.UseThumbCache = 1;
+  g_runtime.Responsivity = 50;
+  WriteJpeg(folder.File("p.jpg"), JpegFixture(800, 600, 3));
+  const struct {
+    const char* what;
+    const char* cache;
+    bool written;
+  } cases[] = {
+      {"a cache folder", "cache", true},
+      {"no cache folder to write in", "missing", false},
+  };
+  mkdir(folder.File("cache").c_str(), 0755);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_runtime.ThumbCachePath = folder.WideFile(c.cache);
+    std::unique_ptr<Image> image = Show(folder.WideFile("p.jpg"));
+    for (int calls = 0; image->Draw(400, 400, true, true, false, false, false, 1) && calls < 5000; ++calls) {
+    }
+    ASSERT_EQ(image->level, 2);
+    const size_t tiles = image->tiles.size();
+    for (int calls = 0; DrawThumbnail(*image, true, false) && calls < 5000; ++calls) {
+    }
+    EXPECT_EQ(image->level, 2);
+    EXPECT_EQ(image->tiles.size(), tiles);
+    const std::string entry = Utf16ToUtf8(Image::ThumbCachePath(image->GetId()));
+    ASSERT_EQ(FileExists(entry, 0), c.written);
+    if (c.written) {
+      EXPECT_EQ(CreateLoader(Utf8ToUtf16(entry), 1, true)->GetWidth(), 100);
+    }
+
+    mkdir(folder.File(c.cache).c_str(), 0755);
+    std::remove(entry.c_str());
+    EXPECT_FALSE(DrawThumbnail(*image, true, false));
+    EXPECT_FALSE(FileExists(entry, 0));
+  }
 }

@@ -13,12 +13,18 @@
 #include "database/DBInterface.h"
 #include "images/BuiltinImages.h"
 #include "images/Image.h"
+#include "images/Loader.h"
+#include "platform/FileSystem.h"
 #include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "shell/HoverFacts.h"
 #include "support/BrowserFixture.h"
 #include "support/MessageBoxLog.h"
+#include "support/PictureFixtures.h"
+#include "support/ScopedDecodeWorkers.h"
+#include "support/SteppingClock.h"
 #include "support/StatementCounter.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 
 namespace {
@@ -377,4 +383,59 @@ TEST_F(HoverPanelTest, ThePanelIsDrawnBelowThePictureOrAboveItNearTheBottom) {
   ASSERT_FALSE(above.Empty());
   EXPECT_LT(above.y1, H - 100 - 75) << "above the grown picture";
   EXPECT_NEAR((above.x0 + above.x1) / 2.0, W / 2 + 300, 3);
+}
+
+// The pointer rests on a picture while its folder loads: the panel's larger
+// box loads it before its thumbnail is done, and the thumbnail load with its
+// cache entry is cut short. Once the pointer moves on, the picture's
+// thumbnail box writes the entry at the thumbnail's size, showing nothing
+// new; the next start reads the thumbnail from it.
+TEST_F(HoverPanelTest, APictureHoveredWhileItsFolderLoadsGetsItsCacheEntry) {
+  ScopedDecodeWorkers decoders(0);
+  // Each loading step reads a few rows: no thumbnail is done in one frame.
+  SteppingClock clock;
+  settings_.Int(Responsivity, 3);
+  settings_.Int(MaxMemoryUsage, 1 << 20);
+  browser_->ApplySettings();
+  for (int i = 0; i < 3; ++i) {
+    JpegFixture fixture(800 + i, 600, 3);
+    fixture.color = kBlue;
+    WriteJpeg(folder_.File("p" + std::to_string(i) + ".jpg"), fixture);
+  }
+  browser_->LoadDirectory(Folder() + u"/", false);
+  // The camera still on the middle picture, which lies under the pointer.
+  ASSERT_EQ(browser_->images.size(), 3u);
+  Image* hovered = browser_->images[1];
+  CanvasState& canvas = browser_->canvas;
+  canvas.camera.currentX = canvas.camera.targetX = -hovered->position.x;
+  canvas.camera.currentY = canvas.camera.targetY = -hovered->position.y;
+  canvas.canvasZoom.current = canvas.canvasZoom.target;
+  for (Image* picture : browser_->images) picture->drawPosition = picture->position;
+  MoveTo(W / 2, H / 2);
+  Rest(1000);
+  ASSERT_EQ(Hovered(), 1);
+  ASSERT_TRUE(RenderUntilSettled());
+  ASSERT_LE(hovered->level, 4) << "loaded for the panel's box";
+  const std::string entry = Utf16ToUtf8(Image::ThumbCachePath(hovered->GetId()));
+  ASSERT_FALSE(FileExists(entry, 0));
+  const size_t tiles = hovered->tiles.size();
+
+  MoveTo(W / 2, H - 20);
+  Rest(300);
+  ASSERT_EQ(Hovered(), -1);
+  ASSERT_TRUE(RenderUntilSettled());
+  ASSERT_TRUE(FileExists(entry, 0));
+  const std::unique_ptr<Loader> written = CreateLoader(Utf8ToUtf16(entry), 1, true);
+  // The thumbnail's size: an eighth of 801 x 600, rounded up.
+  EXPECT_EQ(written->GetWidth(), 101);
+  EXPECT_EQ(written->GetHeight(), 75);
+  EXPECT_EQ(hovered->tiles.size(), tiles) << "the entry adds no tiles";
+  EXPECT_EQ(ListFolder(library_.File("ThumbCache"), "*").size(), 3u);
+
+  const std::string name = Utf16ToUtf8(hovered->FileName());
+  Start();
+  browser_->LoadDirectory(Folder() + u"/", false);
+  ASSERT_TRUE(RenderUntilSettled());
+  ASSERT_NE(Shown(name), nullptr);
+  EXPECT_TRUE(Shown(name)->fromCache) << "the next start reads the thumbnail from the cache";
 }

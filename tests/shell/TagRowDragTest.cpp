@@ -83,7 +83,9 @@ TEST_F(TagRowDragTest, ARowDroppedOnAPictureTagsItOrWithTheRightButtonItsCluster
       {"right button on B: B and C", "elk", SDL_BUTTON_RIGHT, {-50, -100}, {false, true, true}},
       {"right button on A alone", "fox", SDL_BUTTON_RIGHT, {-250, 150}, {true, false, false}},
   };
-  // Each row's tag is known to the library from a file outside the view.
+  // Each row's tag is known to the library from a file of another folder.
+  TheDB.Exec("insert into link_file_path (name,file,path) values ('other.jpg',999,%d)",
+             TheDB.GetPathId(u"/elsewhere", false, false));
   for (const auto& c : cases)
     TheDB.Exec("insert into link_tag_file (file,tag) values (999,%d)", TheDB.GetTagId(Utf8ToUtf16(c.tag), false));
   for (const auto& c : cases) {

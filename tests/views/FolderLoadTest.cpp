@@ -7,8 +7,11 @@
 #include <filesystem>
 
 #include "ViewsFixture.h"
+#include "canvas/CanvasView.h"
+#include "canvas/Selection.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "platform/FileSystem.h"
 #include "settings/Settings.h"
 #include "support/MessageBoxLog.h"
 #include "support/ScopedEnvironment.h"
@@ -84,6 +87,47 @@ TEST_F(ViewsFixture, SubFoldersBecomeFolderItemsBeforeThePictures) {
     items.push_back(Utf16ToUtf8(browser.images[i]->sourcePath));
   }
   EXPECT_EQ(Sorted(items), (Names{folder_.File("with/inner.jpg"), folder_.File("without/")}));
+}
+
+// A sub-folder's item shows the folder's first picture, but that picture was
+// never opened: drawn, hovered, related, sorted by relation and forgotten
+// again, the item leaves nothing of it in the library or the cache.
+TEST_F(ViewsFixture, ASubFolderItemFilesNothingOfItsPicture) {
+  g_settings.SetInt(ShowDirectories, 1);
+  Jpeg("top.jpg", 400, 300);
+  std::filesystem::create_directory(folder_.File("sub"));
+  Jpeg("sub/inner.jpg", 410, 300);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  ASSERT_EQ(browser.images.size(), 2u);
+  Image& item = *browser.images[0];
+  ASSERT_TRUE(item.isFolder);
+  ASSERT_TRUE(RenderUntilSettled());
+  EXPECT_GT(item.loadedWidth, 0) << "the item shows its picture";
+  // The pointer rests on the item: its panel shows.
+  Uint32 now = 1000000;
+  browser.ticks = [&now] { return now; };
+  for (int y = 0; y < 240 && pointerY == 0; y += 4)
+    for (int x = 0; x < 320 && pointerY == 0; x += 4)
+      if (ImageAt(browser.Canvas(), static_cast<float>(x), static_cast<float>(y)) == 0) {
+        pointerX = x;
+        pointerY = y;
+      }
+  browser.EdgeHotSpot(pointerX);
+  now += 1000;
+  Frames(30);
+  ASSERT_EQ(browser.canvas.hoverImage, 0);
+  Key(SDLK_a, 0, KMOD_LCTRL);
+  Key(SDLK_l, 0, KMOD_LCTRL);
+  Key(SDLK_l, 0, KMOD_LALT);
+  RunBatch();
+  ASSERT_TRUE(RenderUntilSettled());
+  Stop();
+
+  EXPECT_EQ(Count("select count(*) from file"), 1);
+  EXPECT_EQ(Count("select count(*) from link_file_path where name='inner.jpg'"), 0);
+  EXPECT_EQ(Count("select count(*) from relation"), 0);
+  EXPECT_EQ(ListFolder(library_.File("ThumbCache"), "*").size(), 1u);
 }
 
 // The command line's picture: the folder loads and the picture is the

@@ -168,3 +168,36 @@ TEST_F(TagListTest, EscapeClosesTheListAfterTheMessageAndTakesItsFocus) {
   RunBatch();
   EXPECT_EQ(Boxes(), Box("Delete files", "Delete selected files?", "YesNo", "No"));
 }
+
+// Writing the tags back into the files at exit gives each picture new
+// content; the rows of the old content keep their tags (another copy of those
+// bytes may still exist) but no longer lie in any folder. Popular counts each
+// picture once, and a tag left only on such rows is neither used nor recent.
+TEST_F(TagListTest, PopularCountsEachPictureOnceAfterItsKeywordsAreWrittenBack) {
+  g_settings.SetInt(ConfirmNewTag, 0);
+  for (int i = 0; i < 3; ++i) Jpeg("p" + std::to_string(i) + ".jpg", 40 + i);
+  browser_->LoadDirectory(Folder() + u"/", false);
+  ASSERT_EQ(browser_->images.size(), 3u);
+  Key(SDLK_a, 0, KMOD_LCTRL);
+  Key(SDLK_t, 0, KMOD_LCTRL);
+  RunBatch();
+  Typed("sunset");
+  Key(SDLK_RETURN, 13);
+  RunBatch();
+  ASSERT_EQ(TheDB.QueryInt("select count(*) from link_tag_file"), 3);
+  // An old content of a picture of another folder, carrying a tag of its own.
+  const int gone = TheDB.QueryInt("select max(id) from file") + 1;
+  TheDB.Exec("insert into file (id,hash) values (%d,'gone')", gone);
+  TheDB.AddTags(gone, {u"forgotten"});
+
+  Stop();
+  Start();
+  ASSERT_EQ(Count("select count(*) from file"), 7) << "each picture was written back and re-filed";
+  Click(W - 1, CY);
+  RunBatch();
+  ASSERT_TRUE(browser_->rightList);
+  std::vector<std::string> popular;
+  for (const TagCount& entry : TheDB.GetTopTags()) popular.push_back(Utf16ToUtf8(CountLabel(entry)));
+  EXPECT_EQ(popular, std::vector<std::string>{"sunset (3)"});
+  EXPECT_EQ(ListRows(), (Dump{"--", "--", "--", "10000 sunset", "--", "40000 sunset", "--", "20000 sunset"}));
+}
