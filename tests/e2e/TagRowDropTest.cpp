@@ -108,11 +108,27 @@ struct CanvasWithTagList {
   int blueX = -1, blueY = -1;
 };
 
-// The file's content as the library knows it, by its digest; 0 when unknown.
-int LibraryId(DBInterface& library, const std::string& file) {
+// A row pressed, moved a few pixels within it, carried to the row at toY
+// and released there; the screenshot, when named, is taken before the release.
+void DragRowOntoRow(ProgramOnPictures& program, int fromY, int toY, const std::string& shot = "") {
+  const std::string rowX = std::to_string(kWidth - kPanel / 2);
+  program.Xdotool({"mousemove", rowX, std::to_string(fromY), "mousedown", "1"});
+  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(fromY)});
+  program.Xdotool({"mousemove", rowX, std::to_string(toY)});
+  if (!shot.empty()) program.Capture(shot);
+  program.Xdotool({"mouseup", "1"});
+  usleep(700000);
+}
+
+// The file's only keyword is "cat", and its content, found in the library by
+// its digest, carries the tag "cat" alone.
+void ExpectCatAlone(DBInterface& library, const std::string& file) {
+  EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
   std::string digest;
-  if (!ComputeFileMD5(file, &digest)) return 0;
-  return library.QueryInt("select id from file where hash='%q'", digest);
+  ASSERT_TRUE(ComputeFileMD5(file, &digest));
+  const int id = library.QueryInt("select id from file where hash='%q'", digest);
+  ASSERT_NE(id, 0) << "the library does not know the file's content";
+  EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
 }
 
 }  // namespace
@@ -139,11 +155,7 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   // "dog" onto "cat": the list counts cat three times now, its rows in place.
   const Screenshot tagged = program.Capture("tagged.png");
   ASSERT_EQ(ViewRows(tagged), rows);
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[1]), "mousedown", "1"});
-  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(rows[1])});
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[0])});
-  program.Xdotool({"mouseup", "1"});
-  usleep(700000);
+  DragRowOntoRow(program, rows[1], rows[0]);
   program.Capture("combined.png");
   EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
@@ -152,11 +164,7 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
     SCOPED_TRACE(name);
-    const std::string file = program.File(name);
-    EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
-    const int id = LibraryId(library, file);
-    ASSERT_NE(id, 0) << "the library does not know the file's content";
-    EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
+    ExpectCatAlone(library, program.File(name));
   }
   EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
 }
@@ -178,13 +186,9 @@ TEST(TagRowDropTest, ARowDraggedInOneQuickMotionOntoAThumbnailTagsIt) {
   EXPECT_EQ(program.Boxes(), "");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
 
-  const std::string file = program.File("c.jpg");
-  EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
-  const int id = LibraryId(library, file);
-  ASSERT_NE(id, 0) << "the library does not know the file's content";
-  EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
+  ExpectCatAlone(library, program.File("c.jpg"));
 }
 
 // c.jpg opened in the viewer, where the list's first section holds its tags,
@@ -206,13 +210,7 @@ TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
   const std::vector<int> rows = ViewRows(program.Capture("viewer-tag-list.png"));
   ASSERT_EQ(rows.size(), 2u) << "the list's \"Image\" rows cat and dog never showed";
 
-  const std::string rowX = std::to_string(kWidth - kPanel / 2);
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[1]), "mousedown", "1"});
-  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(rows[1])});
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[0])});
-  program.Capture("viewer-dragging.png");
-  program.Xdotool({"mouseup", "1"});
-  usleep(700000);
+  DragRowOntoRow(program, rows[1], rows[0], "viewer-dragging.png");
   program.Capture("viewer-combined.png");
   EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
@@ -220,9 +218,5 @@ TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
   EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
-  const std::string file = program.File("c.jpg");
-  EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
-  const int id = LibraryId(library, file);
-  ASSERT_NE(id, 0) << "the library does not know the file's content";
-  EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
+  ExpectCatAlone(library, program.File("c.jpg"));
 }
