@@ -45,7 +45,7 @@ void CombineIntoRow(Browser& browser, const std::vector<std::u16string>& names, 
 }  // namespace
 
 // Only a real release drops: the command form leaves dragged rows undropped.
-// A drag holds at least one name; the check keeps any other from dropping.
+// A row drag begins only with a name to carry; one without drops nothing.
 void Browser::EndDrag(float x, float y) {
   const int mode = canvas.dragMode;
   const std::vector<std::u16string> names = std::move(draggedTags);
