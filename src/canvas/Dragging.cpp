@@ -25,17 +25,14 @@ bool BeginDrag(CanvasView& view, int kind) {
   view.state.hoverHoldTime = -1;
   view.state.hoverImage = -1;
   if (view.state.dragMode != DragNone) return false;
-  bool showFilmStrip = false;
-  if (kind == DragMoveImages) {
+  if (kind == DragMoveImages)
     HomeAtTargets(view);
-  } else if (kind == DragGroups) {
-    if (view.viewMode != 0)
-      showFilmStrip = true;
-    else
-      FindClusters(view);
-  }
-  if (view.listFocus == 0) view.state.dragMode = kind;
-  return showFilmStrip;
+  else if (kind == DragGroups && view.viewMode == 0)
+    FindClusters(view);
+  if (view.listFocus != 0) return false;
+  view.state.dragMode = kind;
+  // Only the end of this mode closes the strip.
+  return kind == DragGroups && view.viewMode != 0;
 }
 
 int EndDrag(CanvasView& view) {

@@ -9,7 +9,7 @@
 // becomes its target) or 3 (group drag: on the canvas the proximity clusters
 // are formed), unless a drag runs already; while a side list has the
 // keyboard focus no mode is set. True when the caller has to show the film
-// strip (kind 3 in the viewer).
+// strip: kind 3 set in the viewer.
 bool BeginDrag(CanvasView& view, int kind);
 // Ends the drag and answers the mode it ended (0 when none ran), so that the
 // caller finishes a tag-row drag (its tooltip and, on a real button release

@@ -164,8 +164,8 @@ class Browser {
 
   // shell/BrowserTagRowDrop.cpp
   // A button released at (x, y): ends the drag; dragged tag rows tag the
-  // pictures they were dropped on or, dropped on another row, are combined
-  // into its tag once the user agrees.
+  // pictures they were dropped on or, dropped on the row of another tag, are
+  // combined into that tag once the user agrees.
   void EndDrag(float x, float y);
 
   // shell/BrowserPaste.cpp
@@ -207,7 +207,8 @@ class Browser {
   // canvas/BrowserDragging.cpp
   bool Drag(float dx, float dy, bool pan);
   void BeginDrag(int kind);
-  // Ends any drag and releases the pointer; a dragged tag row is not dropped.
+  // Ends any drag and releases the pointer; a dragged tag row is not dropped,
+  // and the film strip opens its choice only when its group drag ends.
   void EndDrag();
   // Pointer motion with the left or right button held while a side list or
   // the message is shown: tag-row drags and the lists' scroll thumbs.
@@ -440,6 +441,11 @@ class Browser {
   bool loadThumbnails = true;
   Uint32 lastFrameTime = 0;
   std::unique_ptr<TextBox> dragTooltip;
+  // The value of the tag row a press landed on, -1 for none: motion with the
+  // button still held then drags the rows the press left selected, whose
+  // names draggedTags keeps until the drag ends.
+  int pressedTagRow = -1;
+  std::vector<std::u16string> draggedTags;
   std::unique_ptr<FilmStrip> filmStrip;
   std::unique_ptr<ListView> leftList;
   LeftListKind leftListKind = LeftListFiles;

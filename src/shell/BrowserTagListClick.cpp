@@ -32,6 +32,9 @@ void SelectRow(const ListView& list, int value, bool toggle) {
 void Browser::TagListClick(float x, float y, bool toggle, bool apply) {
   if (!rightList) return;
   const int value = rightList->HitTest(x, y, true);
+  // Whatever the press does to the row, motion with the button held drags
+  // the rows it leaves selected.
+  pressedTagRow = value >= 0 ? value : -1;
   if (rightList->IsOverPanel(x, y)) listFocus = 2;
   canvas.redrawFlags |= RedrawFrame;
   if (value < 0) {

@@ -2,21 +2,31 @@
 #include "database/DBInterface.h"
 #include "images/Image.h"
 #include "platform/MessageBox.h"
+#include "platform/WideText.h"
 #include "shell/Browser.h"
 #include "shell/TagRowTexts.h"
 #include "util/TextConversion.h"
-#include "views/TagListRows.h"
 #include "widgets/ListView.h"
 
 namespace {
 
-// The selected rows' tags merged into the target's, once the user agrees:
-// each name's links move to the target and the name becomes its synonym. A
-// name that already resolves to the target (the row itself, or its synonym)
-// is left alone by the library, which never merges a tag into itself.
-void CombineSelectedRows(Browser& browser, int targetValue) {
-  const std::vector<std::u16string> names = browser.rightList->GetSelectedTexts();
-  const std::u16string target = browser.rightList->GetTextOfId(targetValue);
+// The tag a name stands for once its synonym is followed, found without
+// making one: 0 for a name the library does not know.
+int KnownTag(const std::u16string& name) { return TheDB.TagExists(name) ? TheDB.GetTagId(name, true) : 0; }
+
+// Whether the row's tag is one of the dragged: the same tag once synonyms are
+// followed, or the same name (as the library compares names) for one it does
+// not know yet.
+bool AmongDragged(const std::vector<std::u16string>& names, const std::u16string& target) {
+  const int tag = KnownTag(target);
+  for (const std::u16string& name : names)
+    if (EqualsIgnoreAsciiCase(name, target) || (tag != 0 && KnownTag(name) == tag)) return true;
+  return false;
+}
+
+// The dragged tags merged into the target's, once the user agrees: each
+// name's links move to the target and the name becomes its synonym.
+void CombineIntoRow(Browser& browser, const std::vector<std::u16string>& names, const std::u16string& target) {
   if (ShowMessageBox("Combine tags", Utf16ToUtf8(CombineTagsQuestion(names, target)), MessageBoxOkCancel) !=
       MessageBoxAnswerOk)
     return;
@@ -35,18 +45,19 @@ void CombineSelectedRows(Browser& browser, int targetValue) {
 }  // namespace
 
 // Only a real release drops: the command form leaves dragged rows undropped.
+// A row drag begins only with a name to carry; one without drops nothing.
 void Browser::EndDrag(float x, float y) {
   const int mode = canvas.dragMode;
+  const std::vector<std::u16string> names = std::move(draggedTags);
   EndDrag();
-  if (!IsTagRowDrag(mode) || !rightList) return;
+  if (!IsTagRowDrag(mode) || names.empty() || !rightList) return;
   if (!rightList->IsOverPanel(x, y)) {
-    // Each tagging rebuilds the list, which loses its selection: the names
-    // are taken first. On the canvas the selection is the marked drop target.
-    for (const std::u16string& name : rightList->GetSelectedTexts()) ApplyTagName(name);
+    // On the canvas the selection is the marked drop target.
+    for (const std::u16string& name : names) ApplyTagName(name);
     return;
   }
-  // Dropped on its own row, or on the row of the same place in another
-  // section, nothing is combined.
   const int target = rightList->HitTest(x, y, false);
-  if (target >= 0 && (target & kTagIndexMask) != (mode & kTagIndexMask)) CombineSelectedRows(*this, target);
+  if (target < 0) return;
+  const std::u16string targetName = rightList->GetTextOfId(target);
+  if (!AmongDragged(names, targetName)) CombineIntoRow(*this, names, targetName);
 }

@@ -31,7 +31,6 @@ enum TagListSection {
   TagSectionRecent = 4,   // the library's most recently attached tags
 };
 constexpr int kTagSectionMask = 0xff0000;
-constexpr int kTagIndexMask = 0xffff;
 constexpr int TagRowValue(TagListSection section, int index) { return section << 16 | index; }
 
 struct TagListRow {

@@ -78,10 +78,14 @@ TEST(BeginDrag, TheFirstModeLastsAndAFocusedListSetsNone) {
   EXPECT_EQ(canvas[0].group, 8);
 }
 
-TEST(BeginDrag, AGroupDragInTheViewerAsksForTheFilmStrip) {
+TEST(BeginDrag, AGroupDragInTheViewerAsksForTheFilmStripWhereItSetsTheMode) {
   TestCanvas canvas;
   canvas.Add(0, 0).group = 8;
   canvas.view.viewMode = 1;
+  canvas.view.listFocus = 2;
+  EXPECT_FALSE(BeginDrag(canvas.view, DragGroups));
+  EXPECT_EQ(canvas.dragMode, DragNone);
+  canvas.view.listFocus = 0;
   EXPECT_TRUE(BeginDrag(canvas.view, DragGroups));
   EXPECT_EQ(canvas.dragMode, DragGroups);
   EXPECT_EQ(canvas[0].group, 8);

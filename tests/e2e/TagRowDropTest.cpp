@@ -1,13 +1,20 @@
-// Tag rows dragged in the real program: on a folder of three pictures, a.jpg
-// with the IPTC keyword "cat" and b.jpg with "cat" and "dog", the tag list is
-// opened at the right edge; the "cat" row is dragged onto c.jpg's thumbnail,
-// then the "dog" row onto the "cat" row, the question answered OK by the box
-// script. When the program ends, every picture carries "cat" alone, in the
-// library and as its keyword, and "dog" points to "cat".
+// Tag rows dragged in the real program, on a folder of three pictures (red
+// a.jpg, green b.jpg, blue c.jpg) whose IPTC keywords name the tags; the tag
+// list is opened at the right edge, the questions are answered by the box
+// script, and what the drags did is read from the library and the files once
+// the program has ended.
+//
+// On the canvas, with "cat" on a.jpg and "cat" and "dog" on b.jpg: the "cat"
+// row dragged onto c.jpg's thumbnail, then the "dog" row onto the "cat" row,
+// OK: every picture carries "cat" alone and "dog" points to "cat"; the "cat"
+// row dragged in one quick motion onto c.jpg tags it too. In the viewer, on
+// c.jpg carrying "cat" and "dog", its "dog" row dropped on its "cat" row
+// combines them.
 
 #include <unistd.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,34 +83,71 @@ void AddKeywords(const ProgramOnPictures& program, const std::string& name, cons
   program.Root().Write("pictures/" + name, WithApp13(ReadFileBytes(program.File(name)), PhotoshopBlock(&datasets)));
 }
 
+// The program on a.jpg with "cat" and b.jpg with "cat" and "dog", zoomed out
+// toward the left so that no thumbnail lies under the tag list, which is
+// opened; the list's "View" rows and c.jpg's thumbnail beside it are found
+// on the screen.
+struct CanvasWithTagList {
+  explicit CanvasWithTagList(const std::string& answers)
+      : program({"a.jpg", "b.jpg", "c.jpg"}, answers, [](const ProgramOnPictures& p) {
+          AddKeywords(p, "a.jpg", {"cat"});
+          AddKeywords(p, "b.jpg", {"cat", "dog"});
+        }) {
+    if (!program.Shown()) return;
+    program.Xdotool({"mousemove", "100", std::to_string(kHeight / 2), "click", "5", "click", "5"});
+    usleep(1000000);
+    program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
+    usleep(1500000);
+    const Screenshot list = program.Capture("tag-list.png");
+    rows = ViewRows(list);
+    std::tie(blueX, blueY) = BlueThumbnail(list);
+  }
+
+  ProgramOnPictures program;
+  std::vector<int> rows;
+  int blueX = -1, blueY = -1;
+};
+
+// A row pressed, moved a few pixels within it, carried to the row at toY
+// and released there; the screenshot, when named, is taken before the release.
+void DragRowOntoRow(ProgramOnPictures& program, int fromY, int toY, const std::string& shot = "") {
+  const std::string rowX = std::to_string(kWidth - kPanel / 2);
+  program.Xdotool({"mousemove", rowX, std::to_string(fromY), "mousedown", "1"});
+  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(fromY)});
+  program.Xdotool({"mousemove", rowX, std::to_string(toY)});
+  if (!shot.empty()) program.Capture(shot);
+  program.Xdotool({"mouseup", "1"});
+  usleep(700000);
+}
+
+// The file's only keyword is "cat", and its content, found in the library by
+// its digest, carries the tag "cat" alone.
+void ExpectCatAlone(DBInterface& library, const std::string& file) {
+  EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
+  std::string digest;
+  ASSERT_TRUE(ComputeFileMD5(file, &digest));
+  const int id = library.QueryInt("select id from file where hash='%q'", digest);
+  ASSERT_NE(id, 0) << "the library does not know the file's content";
+  EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
+}
+
 }  // namespace
 
 TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags) {
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
-  const std::vector<std::string> names = {"a.jpg", "b.jpg", "c.jpg"};
-  ProgramOnPictures program(names, "OK\n", [](const ProgramOnPictures& p) {
-    AddKeywords(p, "a.jpg", {"cat"});
-    AddKeywords(p, "b.jpg", {"cat", "dog"});
-  });
+  CanvasWithTagList screen("OK\n");
+  ProgramOnPictures& program = screen.program;
   ASSERT_TRUE(program.Shown()) << program.Errors();
-
-  // Zoomed out toward the left, so that no thumbnail lies under the list.
-  program.Xdotool({"mousemove", "100", std::to_string(kHeight / 2), "click", "5", "click", "5"});
-  usleep(1000000);
-  program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
-  usleep(1500000);
-  const Screenshot list = program.Capture("tag-list.png");
-  const std::vector<int> rows = ViewRows(list);
+  const std::vector<int>& rows = screen.rows;
   ASSERT_EQ(rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed";
-  const auto [blueX, blueY] = BlueThumbnail(list);
-  ASSERT_GE(blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list";
+  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list";
   const std::string rowX = std::to_string(kWidth - kPanel / 2);
 
   // "cat" onto c.jpg.
   program.Xdotool({"mousemove", rowX, std::to_string(rows[0]), "mousedown", "1"});
   program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(rows[0])});
-  program.Xdotool({"mousemove", std::to_string(blueX + 20), std::to_string(blueY)});
-  program.Xdotool({"mousemove", std::to_string(blueX), std::to_string(blueY)});
+  program.Xdotool({"mousemove", std::to_string(screen.blueX + 20), std::to_string(screen.blueY)});
+  program.Xdotool({"mousemove", std::to_string(screen.blueX), std::to_string(screen.blueY)});
   program.Capture("dragging.png");
   program.Xdotool({"mouseup", "1"});
   usleep(700000);
@@ -111,26 +155,68 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   // "dog" onto "cat": the list counts cat three times now, its rows in place.
   const Screenshot tagged = program.Capture("tagged.png");
   ASSERT_EQ(ViewRows(tagged), rows);
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[1]), "mousedown", "1"});
-  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2 - 3), std::to_string(rows[1])});
-  program.Xdotool({"mousemove", rowX, std::to_string(rows[0])});
-  program.Xdotool({"mouseup", "1"});
-  usleep(700000);
+  DragRowOntoRow(program, rows[1], rows[0]);
   program.Capture("combined.png");
   EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
-  for (const std::string& name : names) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
     SCOPED_TRACE(name);
-    const std::string file = program.File(name);
-    EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
-    std::string digest;
-    ASSERT_TRUE(ComputeFileMD5(file, &digest));
-    const int id = library.QueryInt("select id from file where hash='%q'", digest);
-    ASSERT_NE(id, 0) << "the library does not know the file's content";
-    EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
+    ExpectCatAlone(library, program.File(name));
   }
   EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
+}
+
+// The press on the row, then one motion straight onto the thumbnail: the
+// first motion event is already far off the row.
+TEST(TagRowDropTest, ARowDraggedInOneQuickMotionOntoAThumbnailTagsIt) {
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  CanvasWithTagList screen("");
+  ProgramOnPictures& program = screen.program;
+  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_EQ(screen.rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed";
+  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list";
+
+  program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2), std::to_string(screen.rows[0]), "mousedown", "1"});
+  program.Xdotool({"mousemove", std::to_string(screen.blueX), std::to_string(screen.blueY), "mouseup", "1"});
+  usleep(700000);
+  program.Capture("quick-drop.png");
+  EXPECT_EQ(program.Boxes(), "");
+  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+
+  DBInterface library;
+  library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
+  ExpectCatAlone(library, program.File("c.jpg"));
+}
+
+// c.jpg opened in the viewer, where the list's first section holds its tags,
+// cat and dog: "dog" carried over "cat" and released there is combined into it.
+TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  ProgramOnPictures program({"a.jpg", "b.jpg", "c.jpg"}, "OK\n", [](const ProgramOnPictures& p) {
+    AddKeywords(p, "a.jpg", {"cat"});
+    AddKeywords(p, "c.jpg", {"cat", "dog"});
+  });
+  ASSERT_TRUE(program.Shown()) << program.Errors();
+  const auto [blueX, blueY] = BlueThumbnail(program.Capture());
+  ASSERT_GE(blueX, 0) << "c.jpg's thumbnail is not to be seen";
+  program.Xdotool({"mousemove", std::to_string(blueX), std::to_string(blueY), "click", "1"});
+  program.Keys({"Return"});
+  usleep(1000000);
+  program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
+  usleep(1500000);
+  const std::vector<int> rows = ViewRows(program.Capture("viewer-tag-list.png"));
+  ASSERT_EQ(rows.size(), 2u) << "the list's \"Image\" rows cat and dog never showed";
+
+  DragRowOntoRow(program, rows[1], rows[0], "viewer-dragging.png");
+  program.Capture("viewer-combined.png");
+  EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
+  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+
+  DBInterface library;
+  library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
+  EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
+  ExpectCatAlone(library, program.File("c.jpg"));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/DragMode.h"
 #include "canvas/Lasso.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
@@ -21,6 +22,7 @@
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
 #include "widgets/FilmStrip.h"
+#include "widgets/ListView.h"
 
 namespace {
 
@@ -505,6 +507,63 @@ TEST_F(DoubleClickTest, TheFilmStripOpensThePictureChosenOnItWhenTheButtonIsRele
     EXPECT_FALSE(browser_->filmStrip) << drag.dx;
     EXPECT_EQ(browser_->currentImage, drag.shown) << drag.dx;
     EXPECT_EQ(browser_->viewMode, ViewViewer);
+  }
+}
+
+// A right drag in the viewer begun on a side list, which has the keyboard
+// then, drags nothing and shows no film strip; afterwards the menu opens at
+// the top edge and the list's rows follow the pointer.
+TEST_F(DoubleClickTest, ARightDragBegunOnASideListInTheViewerLeavesNoFilmStrip) {
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddFile(0, 0, name);
+  TheDB.AddTags(browser_->images[0]->GetId(), {u"dog"});
+  browser_->OpenImage(0);
+  // The middle of the first row of the list that this id test takes.
+  auto rowPoint = [](const ListView& list, int x, bool (*wanted)(int id)) {
+    for (int y = 0; y < H; ++y) {
+      const int row = list.RowAt(static_cast<float>(x), static_cast<float>(y));
+      if (row < 0 || !wanted(list.Row(row).id)) continue;
+      return std::make_pair(row, y + list.Row(row).GetHeight() / 2);
+    }
+    ADD_FAILURE() << "no such row";
+    return std::make_pair(-1, 0);
+  };
+  const struct {
+    const char* what;
+    bool fileList;
+    bool (*pressed)(int id);
+    bool (*hovered)(int id);
+  } lists[] = {
+      {"a file row", true, [](int id) { return id == 1; }, [](int id) { return id == 2; }},
+      {"a tag list header", false, [](int id) { return id == SeparatorRow; }, [](int id) { return id >= 0; }},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(c.what);
+    browser_->leftList.reset();
+    browser_->rightList.reset();
+    if (c.fileList)
+      browser_->BuildFileList(0, false);
+    else
+      browser_->BuildTagList(false);
+    const ListView& list = c.fileList ? *browser_->leftList : *browser_->rightList;
+    const int x = c.fileList ? 36 : W - 36 - list.PanelWidth() / 2;
+    const int y = rowPoint(list, x, c.pressed).second;
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x, y);
+    Motion(x, y, CX, y, kRight);
+    Motion(CX, y, CX, CY, kRight);
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, CX, CY);
+    RunBatch();
+    EXPECT_FALSE(browser_->filmStrip);
+    EXPECT_EQ(browser_->canvas.dragMode, DragNone);
+    EXPECT_EQ(browser_->currentImage, 0);
+
+    Motion(CX, CY, CX, 2, 0);
+    RunBatch();
+    EXPECT_FALSE(browser_->mainMenu.Closed()) << "the menu opens at the top edge";
+    const auto [hovered, hoverY] = rowPoint(list, x, c.hovered);
+    Motion(CX, 2, x, hoverY, 0);
+    RunBatch();
+    EXPECT_TRUE(browser_->mainMenu.Closed());
+    EXPECT_EQ(list.hovered, hovered);
   }
 }
 

@@ -1,8 +1,10 @@
-// Rows of the tag list dragged through the real event loop: dropped on a
-// picture they tag it (with the right button, its cluster); dropped on another
-// row they are combined into its tag once the user agrees, and never into
-// themselves; a command during the drag ends it without a drop. The list's
-// scroll thumb dragged scrolls it.
+// Rows of the tag list dragged through the real event loop: a press on a row
+// and motion drag the rows it left selected until the release, wherever the
+// pointer goes; dropped on a picture they tag it (with the right button, its
+// cluster); dropped on a row of another tag they are combined into it once the
+// user agrees, and never into themselves; a drag holding no tag name does
+// nothing; a command during the drag ends it without a drop. The list's scroll
+// thumb dragged scrolls it.
 
 #include "views/TagListFixture.h"
 
@@ -41,8 +43,7 @@ class TagRowDragTest : public TagListFixture {
     picture->ClearTagCache();
   }
 
-  // A row pressed with a button, moved a pixel within it (a drag takes the
-  // row it first moves on) and then to (x, y).
+  // A row pressed with a button, moved a pixel within it and then to (x, y).
   void QueueDrag(int value, int x, int y, Uint8 button) {
     const auto [rowX, rowY] = RowPoint(value);
     Button(SDL_MOUSEBUTTONDOWN, button, rowX, rowY);
@@ -64,6 +65,22 @@ class TagRowDragTest : public TagListFixture {
                           name);
   }
   int TagRow(const char* name) { return TheDB.QueryInt("select rowid from tag where name='%q'", name); }
+  // The middle of the section header just above the row of this value.
+  std::pair<int, int> HeaderAbove(int value) const {
+    const ListView& list = *browser_->rightList;
+    const auto [x, y] = RowPoint(value);
+    for (int i = 0; i < list.RowCount(); ++i)
+      if (list.Row(i).id == value && i > 0 && list.Row(i - 1).id == SeparatorRow)
+        return {x, y - list.Row(i).GetHeight() / 2 - list.Row(i - 1).GetHeight() / 2};
+    ADD_FAILURE() << "no header above " << std::hex << value;
+    return {0, 0};
+  }
+  bool Folded(int value) const {
+    const ListView& list = *browser_->rightList;
+    for (int i = 0; i < list.RowCount(); ++i)
+      if (list.Row(i).id == value) return list.Row(i).hidden;
+    return true;
+  }
 
   Image* a_ = nullptr;
   Image* b_ = nullptr;
@@ -152,6 +169,23 @@ TEST_F(TagRowDragTest, SelectedRowsAreDraggedTogetherUnderATooltipOfTheFirstFive
   EXPECT_EQ(Boxes(), "");
 }
 
+// The first motion may leave the 19-pixel row at once: the drag is the
+// pressed row's all the same.
+TEST_F(TagRowDragTest, AQuickDragFromARowOntoAPictureTagsIt) {
+  Tag(a_, u"dog");
+  browser_->BuildTagList(false);
+  const auto [rowX, rowY] = RowPoint(kView);
+  At(c_, static_cast<float>(rowX - 150 - CX), static_cast<float>(rowY - CY));
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, rowX, rowY);
+  Motion(rowX, rowY, rowX - 150, rowY, SDL_BUTTON(SDL_BUTTON_LEFT));
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, rowX - 150, rowY);
+  RunBatch();
+  EXPECT_EQ(FileTags(c_), Names{u"dog"});
+  EXPECT_EQ(FileTags(b_), Names{});
+  EXPECT_EQ(Status(), "Tagged selected images.");
+  EXPECT_EQ(Boxes(), "");
+}
+
 TEST_F(TagRowDragTest, InTheViewerADroppedRowTagsTheShownPicture) {
   Tag(a_, u"dog");
   browser_->OpenImage(2);
@@ -161,6 +195,91 @@ TEST_F(TagRowDragTest, InTheViewerADroppedRowTagsTheShownPicture) {
   EXPECT_EQ(FileTags(c_), Names{u"dog"});
   EXPECT_EQ(FileTags(b_), Names{});
   EXPECT_EQ(Status(), "Tagged current image.");
+}
+
+// In the viewer the row pressed stays the one dragged while the pointer
+// crosses other rows and section headers, which stay unfolded; dropped on
+// another tag's row, in another section, it is combined into that tag.
+TEST_F(TagRowDragTest, InTheViewerARowDroppedOnAnotherTagsRowIsCombinedIntoIt) {
+  Tag(a_, u"cat");
+  Tag(b_, u"kitty");
+  Tag(c_, u"kitty");
+  browser_->OpenImage(2);
+  browser_->BuildTagList(false);
+  ASSERT_EQ(browser_->rightList->GetTextOfId(0), u"kitty");  // the shown picture's "Image" row
+  ASSERT_EQ(browser_->rightList->GetTextOfId(kPopular), u"cat");
+  const int kUsed = TagRowValue(TagSectionUsed, 0);
+  ASSERT_EQ(browser_->rightList->GetTextOfId(kUsed), u"cat");
+  const auto [kittyX, kittyY] = RowPoint(0);
+  const auto [usedX, usedY] = RowPoint(kUsed);
+  const auto [headerX, headerY] = HeaderAbove(kPopular);
+  const auto [catX, catY] = RowPoint(kPopular);
+  const Uint8 left = SDL_BUTTON(SDL_BUTTON_LEFT);
+  Answers("OK\n");
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, kittyX, kittyY);
+  Motion(kittyX, kittyY, usedX, usedY, left);
+  Motion(usedX, usedY, headerX, headerY, left);
+  Motion(headerX, headerY, catX, catY, left);
+  RunBatch();
+  EXPECT_EQ(browser_->canvas.dragMode, DragTagRow);
+  EXPECT_FALSE(Folded(kPopular));
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, catX, catY);
+  RunBatch();
+  EXPECT_EQ(Boxes(), Box("Combine tags", "Combine tags? This will make 'kitty' point to 'cat'.", "OKCancel", "OK"));
+  for (Image* picture : {a_, b_, c_}) EXPECT_EQ(FileTags(picture), Names{u"cat"});
+  EXPECT_EQ(SynonymOf("kitty"), TagRow("cat"));
+  EXPECT_EQ(browser_->rightList->GetTextOfId(0), u"cat");
+}
+
+// Drags that hold no tag name: one begun on a section header, one from a
+// row pressed into the open Add tags field (which takes the name and selects
+// no row), one begun at the screen's edge (where the press opens the list),
+// one begun in the list's own edge margin (where the press closes it).
+// Released on a row they ask nothing, released on a picture they tag nothing.
+TEST_F(TagRowDragTest, ADragHoldingNoTagNameAsksNothingAndDropsNothing) {
+  Tag(a_, u"cat");
+  Tag(b_, u"kitty");
+  Tag(c_, u"kitty");
+  browser_->BuildTagList(false);
+  const auto kitty = RowPoint(kView), cat = RowPoint(kView + 1);
+  const auto popularHeader = HeaderAbove(kPopular);
+  const struct {
+    const char* what;
+    bool listOpen;
+    InputMode field;
+    std::pair<int, int> press;
+  } cases[] = {
+      {"a section header", true, InputNone, popularHeader},
+      {"a row pressed into the Add tags field", true, InputAddTags, kitty},
+      {"the screen's edge", false, InputNone, {W - 2, kitty.second}},
+      {"the list's edge margin", true, InputNone, {W - 2, kitty.second}},
+  };
+  const Uint8 left = SDL_BUTTON(SDL_BUTTON_LEFT);
+  const auto [bx, by] = OnScreen(b_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::pair<int, int>& drop : {cat, std::make_pair(bx, by)}) {
+      browser_->rightList.reset();
+      browser_->listFocus = 0;
+      if (c.listOpen) browser_->BuildTagList(false);
+      browser_->OpenInput(c.field, u"");
+      for (Image* picture : {a_, b_, c_}) picture->selected = false;
+      Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.press.first, c.press.second);
+      Motion(c.press.first, c.press.second, kitty.first, kitty.second, left);
+      Motion(kitty.first, kitty.second, drop.first, drop.second, left);
+      RunBatch();
+      EXPECT_FALSE(browser_->dragTooltip);
+      Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, drop.first, drop.second);
+      RunBatch();
+      releaseTime += 1000;
+      EXPECT_EQ(Boxes(), "");
+      EXPECT_EQ(FileTags(a_), Names{u"cat"});
+      for (Image* picture : {b_, c_}) EXPECT_EQ(FileTags(picture), Names{u"kitty"});
+      EXPECT_NE(Status(), "Tagged selected images.");
+      EXPECT_EQ(browser_->canvas.dragMode, DragNone);
+    }
+  }
+  browser_->OpenInput(InputNone, u"");
 }
 
 TEST_F(TagRowDragTest, ACommandDuringTheDragEndsItWithoutADrop) {
@@ -205,6 +324,8 @@ TEST_F(TagRowDragTest, ARowDroppedOnAnotherIsCombinedIntoItsTagOnlyOnOk) {
   EXPECT_EQ(ListRows()[2], "--");
 }
 
+// Whatever the sections, a drop on a row of a dragged tag, or of a synonym of
+// one, asks nothing; on any other tag's row it asks.
 TEST_F(TagRowDragTest, ATagIsNeverCombinedIntoItself) {
   Tag(a_, u"cat");
   Tag(b_, u"kitty");
@@ -212,28 +333,29 @@ TEST_F(TagRowDragTest, ATagIsNeverCombinedIntoItself) {
   browser_->BuildTagList(false);
   // The "Popular" rows stand in name order: cat, kitty.
   ASSERT_EQ(browser_->rightList->GetTextOfId(kPopular), u"cat");
-  Answers("OK\nOK\nOK\n");
+  ASSERT_EQ(browser_->rightList->GetTextOfId(kView + 1), u"cat");
+  Answers("Cancel\nOK\n");
 
-  // On itself, and on the row of the same place in another section: no
-  // question.
+  // On itself and on its own row in another section: no question.
   DropRow(kView + 1, RowPoint(kView + 1));
-  DropRow(kView + 1, RowPoint(kPopular + 1));
+  DropRow(kView + 1, RowPoint(kPopular));
   EXPECT_EQ(Boxes(), "");
 
-  // On its own row in another section: asked, and nothing lost.
-  DropRow(kView + 1, RowPoint(kPopular));
-  EXPECT_EQ(Boxes(), Box("Combine tags", "Combine tags? This will make 'cat' point to 'cat'.", "OKCancel", "OK"));
-  EXPECT_EQ(FileTags(a_), Names{u"cat"});
-  EXPECT_EQ(SynonymOf("cat"), 0);
+  // On another tag's row at the same place in another section: asked.
+  DropRow(kView + 1, RowPoint(kPopular + 1));
+  const std::string catIntoKitty =
+      Box("Combine tags", "Combine tags? This will make 'cat' point to 'kitty'.", "OKCancel", "Cancel");
+  EXPECT_EQ(Boxes(), catIntoKitty);
 
   // kitty made a synonym of cat; its "Popular" row still stands in the list,
-  // which the library counts once a run. cat dropped on it loses nothing.
+  // which the library counts once a run. cat dropped on it asks nothing.
   DropRow(kView, RowPoint(kView + 1));
   ASSERT_EQ(SynonymOf("kitty"), TagRow("cat"));
   ASSERT_EQ(ListRows()[1], "30000 cat");
   ASSERT_EQ(browser_->rightList->GetTextOfId(kPopular + 1), u"kitty");
   DropRow(kView, RowPoint(kPopular + 1));
-  EXPECT_NE(Boxes().find("This will make 'cat' point to 'kitty'.\tOKCancel\tOK"), std::string::npos);
+  EXPECT_EQ(Boxes(), catIntoKitty + Box("Combine tags", "Combine tags? This will make 'kitty' point to 'cat'.",
+                                        "OKCancel", "OK"));
   for (Image* picture : {a_, b_, c_}) EXPECT_EQ(FileTags(picture), Names{u"cat"});
   EXPECT_EQ(SynonymOf("cat"), 0);
 }
