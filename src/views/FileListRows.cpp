@@ -41,22 +41,25 @@ std::u16string GroupHeader(Image& first, int sortKey, int64_t now) {
 
 // A proximity clustering numbers its groups by their first picture's index,
 // so the ids run up to the view's size: the pictures are put in group order
-// once instead of walking the view for every id.
+// once instead of walking the view for every id. Sorting (group, index) pairs
+// keeps view order within a group and reads no picture; a view whose groups
+// already follow its order, as after a sort, is not sorted at all.
 FileListRows GroupRows(const std::vector<Image*>& images, int sortKey, bool headerFirst, int64_t now) {
-  std::vector<int> listed;
+  std::vector<std::pair<int, int>> listed;
+  listed.reserve(images.size());
   for (size_t k = 0; k < images.size(); ++k)
-    if (!images[k]->isFolder && images[k]->group >= 0) listed.push_back(static_cast<int>(k));
-  std::stable_sort(listed.begin(), listed.end(),
-                   [&images](int a, int b) { return images[a]->group < images[b]->group; });
+    if (!images[k]->isFolder && images[k]->group >= 0) listed.emplace_back(images[k]->group, static_cast<int>(k));
+  if (!std::is_sorted(listed.begin(), listed.end())) std::sort(listed.begin(), listed.end());
+  size_t groups = listed.empty() ? 0 : 1;
+  for (size_t i = 1; i < listed.size(); ++i) groups += listed[i].first != listed[i - 1].first;
   FileListRows rows;
-  rows.reserve(listed.size() + 1);
+  rows.reserve(listed.size() + groups);
   bool header = headerFirst || sortKey == SortByPath || sortKey == SortByTime || sortKey == SortByTags;
   for (size_t i = 0; i < listed.size(); ++i) {
-    Image& image = *images[listed[i]];
-    if (i > 0 && image.group != images[listed[i - 1]]->group) header = true;
-    if (header) rows.push_back({FileListRowKind::Header, GroupHeader(image, sortKey, now), 0});
+    if (i > 0 && listed[i].first != listed[i - 1].first) header = true;
+    if (header) rows.push_back({FileListRowKind::Header, GroupHeader(*images[listed[i].second], sortKey, now), 0});
     header = false;
-    rows.push_back({FileListRowKind::File, image.FileName(), listed[i]});
+    rows.push_back({FileListRowKind::File, std::u16string(), listed[i].second});
   }
   return rows;
 }

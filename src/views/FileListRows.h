@@ -19,8 +19,8 @@ enum class FileListRowKind {
 
 struct FileListRow {
   FileListRowKind kind = FileListRowKind::Header;
-  std::u16string text;  // the header's title, the folder's name or the picture's file name
-  int id = 0;           // a file row's picture: its index in the view
+  std::u16string text;  // the header's title or the folder's name; empty for a file row
+  int id = 0;           // a file row's picture, which names it: its index in the view
 };
 using FileListRows = std::vector<FileListRow>;
 
