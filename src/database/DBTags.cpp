@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr size_t kShortestTag = 3;
-
 std::vector<std::u16string> FirstCells(const DBTable& table) {
   std::vector<std::u16string> cells;
   for (int row = 0; row < table.Rows(); ++row) cells.push_back(table.Text(row, 0));
