@@ -147,7 +147,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(name, BM_BuildFileList, key)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(4);
+        ->Iterations(BenchSize(12, 4));
   return true;
 }();
 
