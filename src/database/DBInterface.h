@@ -26,10 +26,6 @@ class DBFile;
 constexpr bool kNotVirtual = false;
 constexpr bool kNotUserView = false;
 
-// A tag name has at least this many characters (UTF-16 units), blanks at its
-// ends not counted.
-constexpr size_t kShortestTag = 3;
-
 // The arguments a template may take. Anything else (a wide text, a long, an
 // unsigned) fails to compile rather than reach the C formatter as the wrong type.
 inline int SqlArg(int value) { return value; }
@@ -141,8 +137,10 @@ class DBInterface : public DBBase {
   int GetTagId(const std::u16string& name, bool followSynonyms);
   bool TagExists(const std::u16string& name);
   void DeleteTag(const std::u16string& name);
-  // Blanks are cut from both ends of each name; names shorter than
-  // kShortestTag are skipped.
+  // Whether the name, blanks at its ends cut, is long enough for a tag: at
+  // least 3 characters (UTF-16 units).
+  static bool IsTagName(const std::u16string& name);
+  // Blanks are cut from both ends of each name; names shorter than 3 are skipped.
   void AddTags(int file, const std::vector<std::u16string>& names);
   void RemoveTags(int file, const std::vector<std::u16string>& names);
   // The same for comma-separated names; double quotes keep commas in a name.

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr size_t kShortestTag = 3;
+
 std::vector<std::u16string> FirstCells(const DBTable& table) {
   std::vector<std::u16string> cells;
   for (int row = 0; row < table.Rows(); ++row) cells.push_back(table.Text(row, 0));
@@ -42,6 +44,8 @@ void DBInterface::DeleteTag(const std::u16string& name) {
   Exec("delete from synonym where from_tag='%d' or to_tag='%d'", id, id);
   transaction.Commit();
 }
+
+bool DBInterface::IsTagName(const std::u16string& name) { return TrimBlanks(name).size() >= kShortestTag; }
 
 void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {

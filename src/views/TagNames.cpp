@@ -15,7 +15,7 @@ bool AskInsertTag(const std::u16string& name) {
 // A name the library would pass over is worth no question: "cat, " would
 // otherwise ask about inserting ''.
 bool AcceptTagName(const std::u16string& name, DBInterface& library) {
-  if (TrimBlanks(name).size() < kShortestTag) return false;
+  if (!DBInterface::IsTagName(name)) return false;
   return library.TagExists(name) || AskInsertTag(name);
 }
 
