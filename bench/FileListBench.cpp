@@ -5,7 +5,8 @@
 // the same grouping call, then one pass over the view adding the same rows to
 // a fresh ListView. Each iteration runs one of each, A B A B; the counters
 // give both means and their ratio (the goal: at most 1.3). The lists are
-// freed between runs, outside the timed regions of both.
+// freed between runs, and the freed memory handed back to the system, outside
+// the timed regions of both.
 //
 // The pictures look like a camera's: bursts of 5 to 40 shots a few seconds
 // apart, hours or days between bursts, each burst a cluster on the canvas,
@@ -30,6 +31,7 @@
 #include "canvas/Grouping.h"
 #include "canvas/SortKeys.h"
 #include "images/Image.h"
+#include "platform/ProcessMemory.h"
 #include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "support/SdlVideo.h"
@@ -108,15 +110,21 @@ void BM_BuildFileList(benchmark::State& state, int sortKey) {
   browser->sortKey = sortKey;
   double built = 0, direct = 0;
   int rows = 0, bareRows = 0, largestGroup = 0;
+  // Each side starts from a heap that holds no freed pages: otherwise the side
+  // that runs after the other's list was freed builds in memory already paged
+  // in, and the other faults its pages in afresh.
+  ReturnFreedHeapMemory();
   for (auto _ : state) {
     const double a = Seconds([&] { browser->BuildFileList(0, true); });
     rows = browser->leftList->RowCount();
     for (const Image* image : browser->images) largestGroup = std::max(largestGroup, image->group);
     browser->leftList.reset();
+    ReturnFreedHeapMemory();
     std::unique_ptr<ListView> bare;
     const double b = Seconds([&] { bare = BareFileList(*browser); });
     bareRows = bare->RowCount();
     bare.reset();
+    ReturnFreedHeapMemory();
     state.SetIterationTime(a);
     built += a;
     direct += b;
@@ -139,7 +147,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(name, BM_BuildFileList, key)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(4);
+        ->Iterations(BenchSize(12, 4));
   return true;
 }();
 

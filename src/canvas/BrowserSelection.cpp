@@ -10,9 +10,11 @@ void Browser::Navigate(int dx, int dy) {
   CanvasView view = Canvas();
   const int moved = NavigateCanvas(view, dx, dy);
   if (moved >= 0) ShowImageName(moved);
+  TagListStale();
 }
 
 void Browser::SelectByName(const std::u16string& text) {
   CanvasView view = Canvas();
   ::SelectByName(view, text);
+  TagListStale();
 }

@@ -137,6 +137,9 @@ class DBInterface : public DBBase {
   int GetTagId(const std::u16string& name, bool followSynonyms);
   bool TagExists(const std::u16string& name);
   void DeleteTag(const std::u16string& name);
+  // Whether the name, blanks at its ends cut, is long enough for a tag: at
+  // least 3 characters (UTF-16 units).
+  static bool IsTagName(const std::u16string& name);
   // Blanks are cut from both ends of each name; names shorter than 3 are skipped.
   void AddTags(int file, const std::vector<std::u16string>& names);
   void RemoveTags(int file, const std::vector<std::u16string>& names);

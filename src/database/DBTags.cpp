@@ -56,6 +56,8 @@ void DBInterface::DeleteTag(const std::u16string& name) {
   transaction.Commit();
 }
 
+bool DBInterface::IsTagName(const std::u16string& name) { return TrimBlanks(name).size() >= kShortestTag; }
+
 void DBInterface::AddTags(int file, const std::vector<std::u16string>& names) {
   for (const std::u16string& given : names) {
     std::u16string name = TrimBlanks(given);

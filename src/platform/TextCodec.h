@@ -9,6 +9,9 @@
 #include <string>
 
 inline bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+// The first and the second half of a surrogate pair.
+inline bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+inline bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The code point at i of UTF-16 text, i advanced past it: a surrogate pair
 // makes one code point, a lone surrogate stands for itself.

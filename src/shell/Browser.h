@@ -361,6 +361,11 @@ class Browser {
   // otherwise a closed list slides in with the keyboard. A suggested or found
   // list is left as it is.
   void BuildTagList(bool instant);
+  // The selection changed on the canvas: an open standard list is refreshed
+  // in place before the next frame, once however many changes come first.
+  void TagListStale();
+  // The refresh of a list marked stale; the interactive frame calls it.
+  void RefreshStaleTagList();
 
   // views/BrowserTagging.cpp
   // The comma-separated names on the selected pictures of the canvas, or on
@@ -452,6 +457,8 @@ class Browser {
   // The file list was closed because its rows went stale, and is to be built again.
   bool fileListPending = false;
   std::unique_ptr<ListView> rightList;
+  // The standard tag list shows a selection that has changed since.
+  bool tagListPending = false;
   ViewMode viewMode = ViewCanvas;
   std::vector<Image*> images;
   InputField inputField{0};

@@ -371,6 +371,9 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
     UpdateCompletions(inputMode, inputField.GetText());
     pendingCompletionTime = -1;
   }
+  // A progress frame runs inside a statement, where nothing may query the
+  // library: the list waits for the next frame of the loop.
+  if (interactive) RefreshStaleTagList();
   pointer(&frame.pointerX, &frame.pointerY);
   ChooseHoveredPicture(frame.pointerX, frame.pointerY, frame.start, interactive);
   if (consumeRedraw) canvas.redrawFlags &= ~RedrawFrame;

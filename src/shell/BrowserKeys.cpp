@@ -8,9 +8,10 @@
 namespace {
 
 template <typename Change>
-void ChangeEverySelection(std::vector<Image*>& images, int& redrawFlags, Change change) {
-  for (Image* image : images) image->selected = change(image->selected);
-  redrawFlags |= RedrawRestartBlink | RedrawFrame;
+void ChangeEverySelection(Browser& browser, Change change) {
+  for (Image* image : browser.images) image->selected = change(image->selected);
+  browser.canvas.redrawFlags |= RedrawRestartBlink | RedrawFrame;
+  browser.TagListStale();
 }
 
 // The picture whose folder Ctrl+E opens: the current one, or else the first
@@ -29,13 +30,13 @@ void Browser::RunKeyStep(const KeyStep& step) {
     case KeyAction::PushCommand: PushCommand(step.number); break;
     case KeyAction::OpenInput: OpenInput(static_cast<InputMode>(step.number), step.text); break;
     case KeyAction::SelectAll:
-      ChangeEverySelection(images, canvas.redrawFlags, [](bool) { return true; });
+      ChangeEverySelection(*this, [](bool) { return true; });
       break;
     case KeyAction::DeselectAll:
-      ChangeEverySelection(images, canvas.redrawFlags, [](bool) { return false; });
+      ChangeEverySelection(*this, [](bool) { return false; });
       break;
     case KeyAction::InvertSelection:
-      ChangeEverySelection(images, canvas.redrawFlags, [](bool selected) { return !selected; });
+      ChangeEverySelection(*this, [](bool selected) { return !selected; });
       break;
     case KeyAction::CopyPaths:
       clipboardKind = ClipboardFilePaths;

@@ -1,5 +1,6 @@
 #include "shell/KeyDispatch.h"
 
+#include "platform/TextCodec.h"
 #include "shell/EscapeChain.h"
 #include "shell/KeyTable.h"
 #include "widgets/InputField.h"
@@ -27,8 +28,6 @@ const EnterRow kEnterRows[] = {
     {InputMoveFiles, KeyAction::RenameFiles, KeyAction::RenameFiles, 1},
 };
 
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 class KeyHandler {
  public:

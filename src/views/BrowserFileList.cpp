@@ -6,6 +6,7 @@
 #include "images/Image.h"
 #include "runtime/RedrawFlags.h"
 #include "shell/Browser.h"
+#include "util/Exceptions.h"
 #include "views/FileListRows.h"
 #include "widgets/ListView.h"
 
@@ -26,7 +27,6 @@ void Browser::BuildFileList(int, bool instant) {
     for (size_t i = 0; i < images.size(); ++i)
       if (images[i]->group == -1) images[i]->group = static_cast<int>(i);
   }
-  const FileListRows groups = GroupRows(images, sortKey, directories, std::time(nullptr));
   leftList = std::make_unique<ListView>(u"Files", screenWidth, screenHeight, ListLeft);
   leftListKind = LeftListFiles;
   if (instant)
@@ -34,7 +34,13 @@ void Browser::BuildFileList(int, bool instant) {
   else
     listFocus = 1;
   if (directories) FillDirectoryList();
-  AddFileListRows(*leftList, groups, images);
+  try {
+    GroupRows(images, sortKey, directories, std::time(nullptr),
+              [this](const FileListRow& row) { AddFileListRow(*leftList, row, images); });
+  } catch (const CExp&) {
+    leftList.reset();
+    throw;
+  }
   if (currentImage != -1) {
     for (int row = 0; row < leftList->RowCount(); ++row) {
       if (leftList->Row(row).GetImage() && leftList->Row(row).id == currentImage) {

@@ -9,6 +9,7 @@ void Browser::StepImage(int delta) {
   if (viewMode == ViewCanvas) {
     CanvasView view = Canvas();
     StepSelection(view, delta);
+    TagListStale();
     return;
   }
   if (images.empty() || currentImage < 0 || currentImage >= static_cast<int>(images.size())) return;

@@ -31,6 +31,19 @@ void Browser::BuildTagList(bool instant) {
   canvas.redrawFlags |= RedrawFrame;
 }
 
+// The arrows, Space and a typed mask may change the selection at every key
+// repeat: the list is built once for the frame that shows them all.
+void Browser::TagListStale() {
+  if (viewMode == ViewCanvas && rightList && tagListKind == TagListStandard) tagListPending = true;
+}
+
+// A list closed meanwhile stays closed.
+void Browser::RefreshStaleTagList() {
+  if (!tagListPending) return;
+  tagListPending = false;
+  if (rightList) BuildTagList(true);
+}
+
 void Browser::ShowTagList(const std::u16string& title, TagListKind kind, const TagListRows& rows, bool instant) {
   rightList = MakeTagListView(title, rows, screenWidth, screenHeight);
   tagListKind = kind;

@@ -89,11 +89,13 @@ void Browser::GoBack() {
   canvas.redrawFlags |= RedrawFrame;
 }
 
+// An open menu follows the stacks, also when the forward stack was empty.
 void Browser::GoForward() {
   if (viewMode == ViewViewer) return;
   if (!forwardStack.empty()) TakeForward(*this);
   RebuildFileList();
   canvas.redrawFlags |= RedrawFrame;
+  BuildMenu(true);
 }
 
 // Every view ends on the back stack or on the screen, each saved once when
@@ -128,6 +130,8 @@ void Browser::NewView() {
   canvas.layoutChanged = false;
   TheDB.AddHistory(2, TheDB.GetPathId(titleText.GetText(), true, true));
   RebuildFileList();
+  // A named view has no parent folder, and the back stack now holds a view.
+  BuildMenu(true);
 }
 
 // Nothing is written now: the next save of the layout files every picture

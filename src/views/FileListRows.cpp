@@ -39,34 +39,53 @@ std::u16string GroupHeader(Image& first, int sortKey, int64_t now) {
   }
 }
 
-// A proximity clustering numbers its groups by their first picture's index,
-// so the ids run up to the view's size: the pictures are put in group order
-// once instead of walking the view for every id.
-FileListRows GroupRows(const std::vector<Image*>& images, int sortKey, bool headerFirst, int64_t now) {
-  std::vector<int> listed;
-  for (size_t k = 0; k < images.size(); ++k)
-    if (!images[k]->isFolder && images[k]->group >= 0) listed.push_back(static_cast<int>(k));
-  std::stable_sort(listed.begin(), listed.end(),
-                   [&images](int a, int b) { return images[a]->group < images[b]->group; });
-  FileListRows rows;
-  rows.reserve(listed.size() + 1);
-  bool header = headerFirst || sortKey == SortByPath || sortKey == SortByTime || sortKey == SortByTags;
-  for (size_t i = 0; i < listed.size(); ++i) {
-    Image& image = *images[listed[i]];
-    if (i > 0 && image.group != images[listed[i - 1]]->group) header = true;
-    if (header) rows.push_back({FileListRowKind::Header, GroupHeader(image, sortKey, now), 0});
-    header = false;
-    rows.push_back({FileListRowKind::File, image.FileName(), listed[i]});
+// The rows go to the list as they are made: a view of a hundred thousand
+// pictures is listed without a copy of its rows. After a sort or a proximity
+// clustering (whose ids are the index of each cluster's first picture) the
+// groups already follow the view's order; otherwise the listed pictures are
+// put in group order once, as (group, index) pairs, which keeps view order
+// within a group, instead of walking the view for every id.
+void GroupRows(const std::vector<Image*>& images, int sortKey, bool headerFirst, int64_t now,
+               const FileListRowSink& add) {
+  auto listed = [&images](size_t k) { return !images[k]->isFolder && images[k]->group >= 0; };
+  bool inViewOrder = true;
+  for (size_t k = 0, last = 0; k < images.size() && inViewOrder; ++k) {
+    if (!listed(k)) continue;
+    inViewOrder = static_cast<size_t>(images[k]->group) >= last;
+    last = static_cast<size_t>(images[k]->group);
   }
-  return rows;
+  std::vector<std::pair<int, int>> order;
+  if (!inViewOrder) {
+    for (size_t k = 0; k < images.size(); ++k)
+      if (listed(k)) order.emplace_back(images[k]->group, static_cast<int>(k));
+    std::sort(order.begin(), order.end());
+  }
+  bool header = headerFirst || sortKey == SortByPath || sortKey == SortByTime || sortKey == SortByTags;
+  int previous = -1;
+  auto row = [&](int k) {
+    Image& image = *images[k];
+    if (previous != -1 && image.group != previous) header = true;
+    if (header) add({FileListRowKind::Header, GroupHeader(image, sortKey, now), 0});
+    header = false;
+    previous = image.group;
+    add({FileListRowKind::File, std::u16string(), k});
+  };
+  if (inViewOrder) {
+    for (size_t k = 0; k < images.size(); ++k)
+      if (listed(k)) row(static_cast<int>(k));
+  } else {
+    for (const auto& [group, k] : order) row(k);
+  }
+}
+
+void AddFileListRow(ListView& list, const FileListRow& row, const std::vector<Image*>& images) {
+  switch (row.kind) {
+    case FileListRowKind::Header: list.AddSeparator(row.text); break;
+    case FileListRowKind::Directory: list.AddDirRow(row.text); break;
+    case FileListRowKind::File: list.AddFileRow(row.id, images[row.id]); break;
+  }
 }
 
 void AddFileListRows(ListView& list, const FileListRows& rows, const std::vector<Image*>& images) {
-  for (const FileListRow& row : rows) {
-    switch (row.kind) {
-      case FileListRowKind::Header: list.AddSeparator(row.text); break;
-      case FileListRowKind::Directory: list.AddDirRow(row.text); break;
-      case FileListRowKind::File: list.AddFileRow(row.id, images[row.id]); break;
-    }
-  }
+  for (const FileListRow& row : rows) AddFileListRow(list, row, images);
 }

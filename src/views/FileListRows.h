@@ -2,9 +2,10 @@
 // The rows of the file list (the left-hand side list) as plain data: the
 // "Directories" section of a folder view, then the view's pictures group by
 // group, each group under a header naming what its pictures share for the
-// sort key. AddFileListRows turns them into the list widget's rows.
+// sort key. AddFileListRow turns them into the list widget's rows.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ enum class FileListRowKind {
 
 struct FileListRow {
   FileListRowKind kind = FileListRowKind::Header;
-  std::u16string text;  // the header's title, the folder's name or the picture's file name
-  int id = 0;           // a file row's picture: its index in the view
+  std::u16string text;  // the header's title or the folder's name; empty for a file row
+  int id = 0;           // a file row's picture, which names it: its index in the view
 };
 using FileListRows = std::vector<FileListRow>;
 
@@ -36,11 +37,15 @@ FileListRows DirectoryRows(const std::vector<std::u16string>& names);
 // time (6), the shown tags or "None" for tags (7); nothing for the others.
 std::u16string GroupHeader(Image& first, int sortKey, int64_t now);
 
-// The pictures that are not folder items, by increasing group id (groups
-// below 0 are not listed) and within a group in view order. Every group gets
-// its header, the first only when headerFirst is set (a section stands above
-// it) or the key names its groups (path, time, tags).
-FileListRows GroupRows(const std::vector<Image*>& images, int sortKey, bool headerFirst, int64_t now);
+// Hands add the rows of the pictures that are not folder items, by
+// increasing group id (groups below 0 are not listed) and within a group in
+// view order. Every group gets its header, the first only when headerFirst is
+// set (a section stands above it) or the key names its groups (path, time,
+// tags).
+using FileListRowSink = std::function<void(const FileListRow&)>;
+void GroupRows(const std::vector<Image*>& images, int sortKey, bool headerFirst, int64_t now,
+               const FileListRowSink& add);
 
-// Appends the rows to the list; file row ids index images.
+// Appends a row, or rows, to the list; file row ids index images.
+void AddFileListRow(ListView& list, const FileListRow& row, const std::vector<Image*>& images);
 void AddFileListRows(ListView& list, const FileListRows& rows, const std::vector<Image*>& images);

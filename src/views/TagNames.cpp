@@ -12,7 +12,10 @@ bool AskInsertTag(const std::u16string& name) {
          MessageBoxAnswerOk;
 }
 
+// A name the library would pass over is worth no question: "cat, " would
+// otherwise ask about inserting ''.
 bool AcceptTagName(const std::u16string& name, DBInterface& library) {
+  if (!DBInterface::IsTagName(name)) return false;
   return library.TagExists(name) || AskInsertTag(name);
 }
 

@@ -11,11 +11,10 @@ class DBInterface;
 // the ConfirmNewTag setting is 0, otherwise the user's OK to "Insert tag".
 bool AskInsertTag(const std::u16string& name);
 // Whether the name is taken as it stands: a known tag, or a new one
-// AskInsertTag lets through.
+// AskInsertTag lets through; never a name too short to be a tag.
 bool AcceptTagName(const std::u16string& name, DBInterface& library);
 
 // The names of the text, split at commas outside double quotes (a quoted
 // name keeps its commas and loses its quotes) and cut of blanks at both ends,
-// in the order of the text: those the library knows, and the new ones
-// AskInsertTag lets through.
+// in the order of the text: those AcceptTagName takes.
 std::vector<std::u16string> AcceptTagNames(const std::u16string& text, DBInterface& library);

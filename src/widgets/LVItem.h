@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "widgets/Text.h"
-
 class Image;
 class ListView;
 
@@ -44,12 +42,6 @@ class LVItem {
   virtual void SetSelected(bool) {}
 
   ListView& Owner() const { return *owner_; }
-
- protected:
-  // A text's measures: its drawn width and its font's height while it is
-  // valid, 0 when it is not (an empty string).
-  static int TextWidth(const Text& text) { return text.Valid() ? text.Width() : 0; }
-  static int TextHeight(const Text& text) { return text.Valid() ? text.GetFont().LineHeight() : 0; }
 
  private:
   ListView* owner_;

@@ -4,15 +4,16 @@
 // title it is an 11-pixel gap with the line 6 pixels below its top.
 
 #include "widgets/LVItem.h"
+#include "widgets/RowText.h"
 
 class LVSeparator : public LVItem {
  public:
   LVSeparator(ListView* owner, const std::u16string& title);
 
   void Draw(int style) const override;
-  int GetWidth() const override { return TextWidth(title_); }
-  int GetHeight() const override { return TextHeight(title_) + 11; }
+  int GetWidth() const override { return title_.Width(); }
+  int GetHeight() const override { return title_.Height() + 11; }
 
  private:
-  Text title_;
+  RowText title_;
 };

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/TextCodec.h"
+
 namespace {
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 bool IsControl(char16_t c) { return c < 32 || c == 127; }
 
 }  // namespace

@@ -3,15 +3,24 @@
 #include "util/ShortenMiddle.h"
 #include "util/Split.h"
 
+// A shortened text keeps more of both ends as k grows, so the longest that
+// fits is found by halving the range of k: a path of thousands of characters
+// takes a few measures, where dropping a character at a time took one measure
+// of nearly the whole text for every character dropped.
 std::u16string FitToWidth(const TextMeasure& measure, const std::u16string& text, int maxWidth) {
-  if (maxWidth == 0) return text;
-  std::u16string shown = text;
-  int n = static_cast<int>(text.size());
-  while (measure.Width(shown) > maxWidth && n > 0) {
-    --n;
-    shown = ShortenMiddle(text, n);
+  if (maxWidth == 0 || measure.Width(text) <= maxWidth) return text;
+  int fitting = 0;
+  int low = 3, high = static_cast<int>(text.size()) - 1;
+  while (low <= high) {
+    const int k = low + (high - low) / 2;
+    if (measure.Width(ShortenMiddle(text, k)) <= maxWidth) {
+      fitting = k;
+      low = k + 1;
+    } else {
+      high = k - 1;
+    }
   }
-  return shown;
+  return fitting == 0 ? text : ShortenMiddle(text, fitting);
 }
 
 std::vector<std::u16string> WrapWords(const TextMeasure& measure, const std::u16string& text, int maxWidth) {

@@ -8,9 +8,9 @@
 #include "widgets/TextMeasure.h"
 
 // text as drawn within maxWidth pixels (0: no limit): the whole text when it
-// fits (a width equal to the limit fits), otherwise shortened in the middle
-// with "..." a character at a time until it fits. When not even "..." fits,
-// the shortening runs out and the whole text is given back.
+// fits (a width equal to the limit fits), otherwise the longest shortening in
+// the middle with "..." (ShortenMiddle) that fits. When not even "..." fits,
+// the whole text is given back.
 std::u16string FitToWidth(const TextMeasure& measure, const std::u16string& text, int maxWidth);
 
 // The words of text (runs of blanks separate them) laid greedily into lines:

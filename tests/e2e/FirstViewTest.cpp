@@ -130,3 +130,42 @@ TEST(FirstViewTest, ASearchOnTheCommandLineOpensWhatItFinds) {
     EXPECT_TRUE(visits.folders.empty()) << trace;
   }
 }
+
+// A missing path of any length is named in the status line as the program
+// starts, cut in the middle to fit the screen: the start of the message at
+// the left end of the line, its reason at the right end. A path of thousands
+// of characters once kept the program from its first frame for minutes.
+TEST(FirstViewTest, AMissingPathOfAnyLengthIsNamedOnTheStatusLine) {
+  if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
+  constexpr int kWidth = 640, kHeight = 480;
+  // Text pixels (white over the panel's dark) in the bottom rows, within x0..x1.
+  auto textIn = [](const Screenshot& shot, int x0, int x1) {
+    int lit = 0;
+    for (int y = kHeight - 24; y < kHeight; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Screenshot::Rgb p = shot.At(x, y);
+        lit += p.r > 180 && p.g > 180 && p.b > 180;
+      }
+    return lit;
+  };
+  for (size_t length : {1000u, 5000u, 100000u}) {
+    FreshUserFolders folders;
+    TestFolder work;
+    Desktop desktop(kWidth, kHeight);
+    ASSERT_TRUE(desktop.Ready());
+    const std::string path = "/" + std::string(length - 1, 'x');
+    ChildProcess program({LUMISTO_PROGRAM, path}, {{"DISPLAY", desktop.Display().c_str()}});
+    ASSERT_FALSE(desktop.FocusWindow("Lumisto", 30).empty()) << length;
+    Screenshot shot;
+    bool named = false;
+    for (int attempt = 0; attempt < 100 && !named; ++attempt) {
+      shot = desktop.Capture();
+      named = shot.width && textIn(shot, 4, 80) > 20 && textIn(shot, kWidth - 80, kWidth - 4) > 20;
+      if (!named) usleep(300 * 1000);
+    }
+    desktop.Capture(work.File("status.png"));
+    EXPECT_TRUE(named) << length;
+    desktop.Xdotool({"key", "Escape"});
+    EXPECT_EQ(program.Wait(30), 0) << length;
+  }
+}

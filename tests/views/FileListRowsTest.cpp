@@ -27,18 +27,28 @@ constexpr int kSunday0930 = 1276421400;
 constexpr int kTuesday1600 = 1276617600;
 
 // "[title]" for a header ("[]" a blank one), "<name>" for a folder, "id name"
-// for a picture.
-Dump DumpRows(const FileListRows& rows) {
+// for a picture, named by the picture its row stands for.
+Dump DumpRows(const FileListRows& rows, const std::vector<Image*>& images = {}) {
   Dump dump;
   for (const FileListRow& row : rows) {
     const std::string text = Utf16ToUtf8(row.text);
     switch (row.kind) {
       case FileListRowKind::Header: dump.push_back("[" + text + "]"); break;
       case FileListRowKind::Directory: dump.push_back("<" + text + ">"); break;
-      case FileListRowKind::File: dump.push_back(std::to_string(row.id) + " " + text); break;
+      case FileListRowKind::File:
+        EXPECT_EQ(text, "") << "a file row's picture names itself";
+        dump.push_back(std::to_string(row.id) + " " + Utf16ToUtf8(images.at(row.id)->FileName()));
+        break;
     }
   }
   return dump;
+}
+
+// The rows GroupRows hands over, in order.
+FileListRows Grouped(const std::vector<Image*>& images, int sortKey, bool headerFirst) {
+  FileListRows rows;
+  GroupRows(images, sortKey, headerFirst, kNow, [&rows](const FileListRow& row) { rows.push_back(row); });
+  return rows;
 }
 
 Dump Concat(Dump a, const Dump& b) {
@@ -68,7 +78,7 @@ struct View {
   // The rows the list shows after grouping by the key at level 0.
   Dump Rows(int sortKey, bool headerFirst) {
     AssignGroups(images, sortKey, 0);
-    return DumpRows(GroupRows(images, sortKey, headerFirst, kNow));
+    return DumpRows(Grouped(images, sortKey, headerFirst), images);
   }
 };
 
@@ -148,7 +158,7 @@ TEST(FileListRows, PathAndResolutionHeaders) {
   }
   EXPECT_EQ(byResolution.Rows(SortByResolution, true),
             (Dump{"[640x480]", "0 0.jpg", "1 1.jpg", "2 2.jpg", "[1024x768]", "3 3.jpg", "4 4.jpg", "5 5.jpg"}));
-  EXPECT_EQ(DumpRows(GroupRows(byResolution.images, SortByResolution, false, kNow)).front(), "0 0.jpg")
+  EXPECT_EQ(DumpRows(Grouped(byResolution.images, SortByResolution, false), byResolution.images).front(), "0 0.jpg")
       << "without a section above it the first group has no header";
 }
 
@@ -160,6 +170,6 @@ TEST(FileListRows, GroupsAreListedByIdWhateverTheViewOrder) {
   const int groups[] = {5, 0, 5, -1, 0, 5};
   for (int i = 0; i < 6; ++i) view.Add("/p/" + std::to_string(i) + ".jpg").group = groups[i];
   view.images[5]->isFolder = true;
-  EXPECT_EQ(DumpRows(GroupRows(view.images, SortProximity, false, kNow)),
+  EXPECT_EQ(DumpRows(Grouped(view.images, SortProximity, false), view.images),
             (Dump{"1 1.jpg", "4 4.jpg", "[]", "0 0.jpg", "2 2.jpg"}));
 }

@@ -3,6 +3,9 @@
 // shows suggested or found tags, scrolled by the wheel and closed by Escape.
 
 #include "TagListFixture.h"
+
+#include <algorithm>
+
 #include "support/QueuedEvents.h"
 #include "views/TagListRows.h"
 
@@ -131,6 +134,50 @@ TEST_F(TagListTest, TheImageSectionFollowsClicksAndTheLasso) {
     browser_->ExtendLasso(x, y);
   browser_->FinishLasso(false);
   EXPECT_EQ(ListRows(), (Dump{"--", "30000 hill", "30001 sea", "--", "0 hill", "--", "--", "--"}));
+}
+
+// The keys that change the selection on the canvas, through the event loop:
+// the "Image" section shows the new selection from the next frame on.
+TEST_F(TagListTest, TheImageSectionFollowsTheSelectionKeys) {
+  Image& a = Tagged(0, 0, {u"sky", u"sun"}, true);
+  Tagged(100, 0, {u"sky"});
+  Tagged(200, 0, {u"sea"});
+  a.path = u"/pictures/a.jpg";
+  browser_->BuildTagList(false);
+  // The canvas was clicked since: the keys are its own.
+  browser_->listFocus = 0;
+  auto imageSection = [&] {
+    Dump names;
+    const ListView& list = *browser_->rightList;
+    for (int i = 0; i < list.RowCount(); ++i)
+      if (list.Row(i).id != SeparatorRow && (list.Row(i).id & kTagSectionMask) == TagSectionImage)
+        names.push_back(Utf16ToUtf8(list.Row(i).GetText()));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_EQ(imageSection(), (Dump{"sky", "sun"}));
+  const struct {
+    const char* what;
+    SDLKey key;
+    char16_t typed;
+    SDLMod mod;
+    Dump shown;
+  } keys[] = {
+      {"Ctrl+I", SDLK_i, 0, KMOD_LCTRL, {"sea", "sky"}},
+      {"Ctrl+D", SDLK_d, 0, KMOD_LCTRL, {}},
+      {"Ctrl+A", SDLK_a, 0, KMOD_LCTRL, {"sea", "sky", "sun"}},
+      {"Ctrl+I", SDLK_i, 0, KMOD_LCTRL, {}},
+      {"Right, selecting the first", SDLK_RIGHT, 0, KMOD_NONE, {"sky", "sun"}},
+      {"Space", SDLK_SPACE, u' ', KMOD_NONE, {"sky"}},
+      {"Right", SDLK_RIGHT, 0, KMOD_NONE, {"sea"}},
+      {"a typed mask", SDLK_a, u'a', KMOD_NONE, {"sky", "sun"}},
+  };
+  for (const auto& key : keys) {
+    Key(key.key, key.typed, key.mod);
+    RunBatch();
+    Frames(1);
+    EXPECT_EQ(imageSection(), key.shown) << key.what;
+  }
 }
 
 TEST_F(TagListTest, TheWheelScrollsTheFocusedListAndNeverReachesTheCanvas) {

@@ -57,6 +57,46 @@ TEST_F(TaggingTest, KnownNamesAreTakenAsTheyStandAndNewOnesAskedInTurn) {
   EXPECT_EQ(Boxes(), InsertQuestion("alpha", "Cancel") + InsertQuestion("beta", "OK"));
 }
 
+// Typed into "Add tags" and entered, or pasted: a piece too short to be a tag
+// once its blanks are cut is passed over before anything is asked.
+TEST_F(TaggingTest, PiecesTooShortForATagAskNothing) {
+  g_settings.SetInt(ConfirmNewTag, 1);
+  Image* a = Picture("a.jpg", true);
+  const struct {
+    const char* typed;  // nullptr: the clipboard's names are pasted
+    std::vector<std::u16string> clipboard;
+    std::string asked;
+    Names tags;
+  } cases[] = {
+      {"cat, ", {}, InsertQuestion("cat", "OK"), {u"cat"}},
+      {",,", {}, "", {u"cat"}},
+      {" , dog", {}, InsertQuestion("dog", "OK"), {u"cat", u"dog"}},
+      {"ox,  ab , c", {}, "", {u"cat", u"dog"}},
+      {nullptr, {u" ", u"ab", u"elk"}, InsertQuestion("elk", "OK"), {u"cat", u"dog", u"elk"}},
+  };
+  std::string asked;
+  for (const auto& c : cases) {
+    const std::string what = c.typed ? c.typed : "pasted";
+    Answers("OK\nOK\nOK\n");
+    if (c.typed) {
+      Key(SDLK_t, 0, KMOD_LCTRL);
+      RunBatch();
+      ASSERT_EQ(browser_->inputMode, InputAddTags) << what;
+      Typed(c.typed);
+      Key(SDLK_RETURN, 13);
+    } else {
+      browser_->clipboardKind = ClipboardTagNames;
+      browser_->clipboard = c.clipboard;
+      Key(SDLK_v, 0, KMOD_LCTRL);
+    }
+    RunBatch();
+    asked += c.asked;
+    EXPECT_EQ(Boxes(), asked) << what;
+    EXPECT_EQ(FileTags(a), c.tags) << what;
+  }
+  EXPECT_EQ(TheDB.QueryInt("select count(*) from tag"), 3);
+}
+
 TEST_F(TaggingTest, WithNothingSelectedNewNamesAreStillAskedAboutAndNoStatusIsSet) {
   Image* a = Picture("a.jpg");
   Image& folder = *AddFolderItem("inner");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakeMeasure.h"
+#include "util/ShortenMiddle.h"
 
 TEST(FitToWidthTest, ShortensInTheMiddleOnlyWhatIsTooWide) {
   const FakeMeasure measure;
@@ -24,6 +25,28 @@ TEST(FitToWidthTest, ShortensInTheMiddleOnlyWhatIsTooWide) {
     if (shown != c.text) {
       EXPECT_LE(measure.Width(shown), c.maxWidth);
     }
+  }
+}
+
+// A path of thousands of characters is fitted with a few measures: one for
+// every character dropped froze the program before its first frame.
+TEST(FitToWidthTest, ALongTextTakesAFewMeasures) {
+  struct CountingMeasure : FakeMeasure {
+    int Width(const std::u16string& text) const override {
+      ++calls;
+      return FakeMeasure::Width(text);
+    }
+    mutable int calls = 0;
+  };
+  for (size_t length : {1000u, 5000u}) {
+    const std::u16string text = u"Cannot open /" + std::u16string(length, u'x') + u": File name too long";
+    const CountingMeasure measure;
+    const std::u16string shown = FitToWidth(measure, text, 635);
+    EXPECT_EQ(shown.substr(0, 14) + shown.substr(shown.size() - 20), u"Cannot open /x: File name too long");
+    // The longest shortening that fits: two units more do not.
+    EXPECT_LE(measure.FakeMeasure::Width(shown), 635) << length;
+    EXPECT_GT(measure.FakeMeasure::Width(ShortenMiddle(text, static_cast<int>(shown.size()) + 2)), 635) << length;
+    EXPECT_LE(measure.calls, 16) << length;
   }
 }
 
