@@ -322,7 +322,13 @@ bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed) {
       shown = true;
       return;
     }
-    shown |= picture.tiles.size() != tiles;
+    // Tiles taken between draws count as drawn: the picture is on screen and
+    // the next frame shows them, so the trim at the end of this frame must
+    // not take them, and the load under way, away again.
+    if (picture.tiles.size() != tiles) {
+      picture.lastDrawn = SDL_GetTicks();
+      shown = true;
+    }
   });
   return shown;
 }

@@ -127,4 +127,27 @@ TEST_F(FolderThumbnailsTest, WorkersLoadAFolderAsTheLoadingStepsDo) {
   EXPECT_TRUE(workers.frame == steps.frame) << "the settled frames differ";
 }
 
+// Between the pictures it draws, a frame takes the rows the workers have
+// delivered since, so a picture drawn still empty may get its tiles later in
+// the same frame. It is on screen all the same: over the memory budget, the
+// trim at the frame's end must not take it away (and its load with it, to be
+// decoded again) before the next frame shows it. Every picture here is on
+// screen, so none may lose its textures (an unloaded picture has level 100).
+TEST_F(FolderThumbnailsTest, PicturesOnScreenKeepTheTilesTheyGetBetweenDraws) {
+  for (int i = 0; i < 40; ++i) Jpeg("p" + std::to_string(i) + ".jpg", 64 + i, 48);
+  ScopedDecodeWorkers decoders(3);
+  Browser& browser = Start();
+  settings_.Int(MaxMemoryUsage, 0);
+  browser.LoadDirectory(Folder() + u"/", false);
+  bool settled = false;
+  for (int frame = 0; frame < 500 && !settled; ++frame) {
+    browser.Render(true, true, false);
+    for (const Image* picture : browser.images)
+      ASSERT_NE(picture->level, 100) << Utf16ToUtf8(picture->FileName()) << " trimmed after frame " << frame;
+    settled = browser.canvas.redrawFlags == 0;
+  }
+  EXPECT_TRUE(settled);
+  for (const Image* picture : browser.images) EXPECT_TRUE(picture->hasTextures) << Utf16ToUtf8(picture->FileName());
+}
+
 }  // namespace
