@@ -7,6 +7,8 @@
 #include "canvas/Relaxation.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "images/LoadingBand.h"
+#include "platform/ProcessMemory.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/LoadTrace.h"
 #include "runtime/RedrawFlags.h"
@@ -355,10 +357,21 @@ void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
   if (shown || GetBackgroundJobCount() > 0 || TakeBackgroundProgress(0)) browser.canvas.redrawFlags |= RedrawFrame;
 }
 
+// While the view loads its pictures, one picture's working memory serves the
+// next; the first frame that started no load, with none running, gives it
+// back.
+void KeepLoadingMemory(const Browser& browser, uint64_t bandsBefore) {
+  const bool loading = LoadingBandsMade() != bandsBefore || GetBackgroundJobCount() > 0 ||
+                       std::any_of(browser.images.begin(), browser.images.end(),
+                                   [](const Image* picture) { return picture->loading; });
+  KeepFreedMemory(loading);
+}
+
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   Frame frame{interactive, ticks(), 0, 0};
+  const uint64_t bandsBefore = LoadingBandsMade();
   if (canvas.redrawFlags & RedrawRestartBlink) {
     blinkStart = frame.start;
     canvas.redrawFlags &= ~RedrawRestartBlink;
@@ -405,4 +418,5 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   TrimAllTextures();
   lastFrameTime = SDL_GetTicks();
   FollowDecodeWorkers(*this, frame);
+  KeepLoadingMemory(*this, bandsBefore);
 }

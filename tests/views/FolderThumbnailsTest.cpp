@@ -14,6 +14,7 @@
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessMemory.h"
 #include "support/PictureFixtures.h"
 #include "support/ScopedDecodeWorkers.h"
 #include "support/ScopedSettings.h"
@@ -149,5 +150,29 @@ TEST_F(FolderThumbnailsTest, PicturesOnScreenKeepTheTilesTheyGetBetweenDraws) {
   EXPECT_TRUE(settled);
   for (const Image* picture : browser.images) EXPECT_TRUE(picture->hasTextures) << Utf16ToUtf8(picture->FileName());
 }
+
+// (The sanitizers' allocator keeps memory its own way.)
+#ifndef LUMISTO_SANITIZED
+// While a folder loads, the working memory of its pictures is kept from one
+// to the next (a progressive picture's decoder alone holds megabytes); once
+// the load has ended, the view holds no more than it needs: nothing is left
+// for a trim of the heap to give back.
+TEST_F(FolderThumbnailsTest, TheMemoryAFolderLoadKeptGoesBackWhenItEnds) {
+  for (int i = 0; i < 4; ++i) {
+    JpegFixture progressive(2048 - 8 * i, 1536, 3);
+    progressive.progressive = true;
+    WriteJpeg(folder_.File("p" + std::to_string(i) + ".jpg"), progressive);
+  }
+  ScopedDecodeWorkers decoders(2);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  ASSERT_TRUE(RenderUntilSettled());
+  for (const Image* picture : browser.images) ASSERT_TRUE(picture->hasTextures);
+
+  const uint64_t settled = PrivateResidentMemory();
+  ReturnFreedHeapMemory();
+  EXPECT_LT(settled - PrivateResidentMemory(), 2u << 20);
+}
+#endif
 
 }  // namespace
