@@ -89,19 +89,15 @@ void Image::CopyRowIntoStrips(int row, int components) {
     b.stripDirty[j] = true;
     if (b.stripWidths[j] == 0 || m >= n) continue;
     uint8_t* d = b.stripBuffers[j].get() + static_cast<size_t>(row % b.bandHeight) * static_cast<size_t>(b.stripWidths[j]) * 3;
-    int p = 0;
-    for (; p < b.stripWidths[j] && m < n; ++p, d += 3) {
-      if (components == 3) {
-        d[0] = source[m];
-        d[1] = source[m + 1];
-        d[2] = source[m + 2];
-        m += 3;
-      } else {
-        d[0] = d[1] = d[2] = source[m];
-        m += 1;
-      }
+    const int pixels = std::min(b.stripWidths[j], (n - m) / components);
+    if (components == 3) {
+      std::memcpy(d, source + m, static_cast<size_t>(pixels) * 3);
+      d += pixels * 3;
+      m += pixels * 3;
+    } else {
+      for (int p = 0; p < pixels; ++p, d += 3) d[0] = d[1] = d[2] = source[m++];
     }
-    std::memset(d, 0, static_cast<size_t>(b.stripWidths[j] - p) * 3);
+    std::memset(d, 0, static_cast<size_t>(b.stripWidths[j] - pixels) * 3);
   }
   b.stripRowsSet = std::max(b.stripRowsSet, row % b.bandHeight + 1);
 }
