@@ -7,6 +7,7 @@
 #include "images/Image.h"
 #include "images/LoadClock.h"
 #include "images/Loader.h"
+#include "images/LoadingWork.h"
 #include "images/NextPow2.h"
 #include "images/TextureTile.h"
 #include "images/ThumbCacheItem.h"
@@ -17,6 +18,7 @@
 // band (before that band's refinement), or when the picture is complete.
 bool Image::LoadStep() {
   if (!loading) return false;
+  if (!loader->RowsPending()) CountLoadingWork();
   const uint32_t start = LoadTicks();
   const uint32_t budget = static_cast<uint32_t>(g_runtime.Responsivity);
   try {

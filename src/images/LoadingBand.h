@@ -11,8 +11,6 @@
 constexpr int kMaxStrips = 256;
 
 struct LoadingBand {
-  LoadingBand();
-
   // Strip i is stripWidths[i] pixels wide and owns stripWidths[i] x bandHeight
   // x 4 bytes, of which the rows use 3 bytes a pixel (row r at r x width x 3).
   // Strips 0 to stripCount - 1 exist; the rest have no buffer.
@@ -28,6 +26,3 @@ struct LoadingBand {
   // One decoded row as the decoder delivers it.
   std::unique_ptr<uint8_t[]> rowBuffer;
 };
-
-// The bands made so far in the process: one for every load that started.
-uint64_t LoadingBandsMade();

@@ -7,7 +7,7 @@
 #include "canvas/Relaxation.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
-#include "images/LoadingBand.h"
+#include "images/LoadingWork.h"
 #include "platform/ProcessMemory.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/LoadTrace.h"
@@ -358,20 +358,18 @@ void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
 }
 
 // While the view loads its pictures, one picture's working memory serves the
-// next; the first frame that started no load, with none running, gives it
-// back.
-void KeepLoadingMemory(const Browser& browser, uint64_t bandsBefore) {
-  const bool loading = LoadingBandsMade() != bandsBefore || GetBackgroundJobCount() > 0 ||
-                       std::any_of(browser.images.begin(), browser.images.end(),
-                                   [](const Image* picture) { return picture->loading; });
-  KeepFreedMemory(loading);
+// next; the first frame in which no picture loaded anything, with no worker
+// decoding, gives it back (a picture that left the screen in the middle of
+// its load may wait a long time for its next step).
+void KeepLoadingMemory(uint64_t workBefore) {
+  KeepFreedMemory(LoadingWorkDone() != workBefore || GetBackgroundJobCount() > 0);
 }
 
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   Frame frame{interactive, ticks(), 0, 0};
-  const uint64_t bandsBefore = LoadingBandsMade();
+  const uint64_t workBefore = LoadingWorkDone();
   if (canvas.redrawFlags & RedrawRestartBlink) {
     blinkStart = frame.start;
     canvas.redrawFlags &= ~RedrawRestartBlink;
@@ -418,5 +416,5 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   TrimAllTextures();
   lastFrameTime = SDL_GetTicks();
   FollowDecodeWorkers(*this, frame);
-  KeepLoadingMemory(*this, bandsBefore);
+  KeepLoadingMemory(workBefore);
 }

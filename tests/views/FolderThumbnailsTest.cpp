@@ -4,9 +4,11 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ViewsFixture.h"
@@ -15,6 +17,7 @@
 #include "images/TextureTile.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessMemory.h"
+#include "runtime/BackgroundJobs.h"
 #include "support/PictureFixtures.h"
 #include "support/ScopedDecodeWorkers.h"
 #include "support/ScopedSettings.h"
@@ -80,6 +83,23 @@ class FolderThumbnailsTest : public ViewsFixture {
     WriteJpeg(folder_.File("i.jpg"), progressive);
     folder_.Write("i.jpg", WithInvalidSecondScan(ReadFileBytes(folder_.File("i.jpg"))));
     folder_.Write("j.jpg", "");
+  }
+
+  // Progressive pictures: their decoders hold megabytes each.
+  void MakeProgressivePictures() {
+    for (int i = 0; i < 4; ++i) {
+      JpegFixture progressive(2048 - 8 * i, 1536, 3);
+      progressive.progressive = true;
+      WriteJpeg(folder_.File("p" + std::to_string(i) + ".jpg"), progressive);
+    }
+  }
+
+  // Freed memory the process still holds: what a trim of the heap gives back.
+  static uint64_t FreedMemoryHeld() {
+    const uint64_t before = PrivateResidentMemory();
+    ReturnFreedHeapMemory();
+    const uint64_t after = PrivateResidentMemory();
+    return before > after ? before - after : 0;
   }
 
   // The folder opened in a new library and cache, its thumbnails decoded on
@@ -158,20 +178,36 @@ TEST_F(FolderThumbnailsTest, PicturesOnScreenKeepTheTilesTheyGetBetweenDraws) {
 // the load has ended, the view holds no more than it needs: nothing is left
 // for a trim of the heap to give back.
 TEST_F(FolderThumbnailsTest, TheMemoryAFolderLoadKeptGoesBackWhenItEnds) {
-  for (int i = 0; i < 4; ++i) {
-    JpegFixture progressive(2048 - 8 * i, 1536, 3);
-    progressive.progressive = true;
-    WriteJpeg(folder_.File("p" + std::to_string(i) + ".jpg"), progressive);
-  }
+  MakeProgressivePictures();
   ScopedDecodeWorkers decoders(2);
   Browser& browser = Start();
   browser.LoadDirectory(Folder() + u"/", false);
   ASSERT_TRUE(RenderUntilSettled());
   for (const Image* picture : browser.images) ASSERT_TRUE(picture->hasTextures);
 
-  const uint64_t settled = PrivateResidentMemory();
-  ReturnFreedHeapMemory();
-  EXPECT_LT(settled - PrivateResidentMemory(), 2u << 20);
+  EXPECT_LT(FreedMemoryHeld(), 2u << 20);
+}
+
+// Pictures that leave the screen in the middle of their loads take their next
+// rows only when they are shown again, which may be never: the memory of the
+// loads goes back all the same once no picture loads anything any more.
+TEST_F(FolderThumbnailsTest, PicturesLeftInTheMiddleOfTheirLoadsKeepNoMemory) {
+  MakeProgressivePictures();
+  ScopedDecodeWorkers decoders(2);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  browser.canvas.camera.targetX = browser.canvas.camera.currentX = 1e6f;
+  browser.Render(true, true, false);
+  // As the frames of a load under way keep it, the memory of these loads is
+  // kept from the start; the frames after see no picture of the view.
+  KeepFreedMemory(true);
+  for (Image* picture : browser.images) picture->LoadImageData(100, 100, true);
+  for (int i = 0; i < 2000 && GetBackgroundJobCount() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(GetBackgroundJobCount(), 0);
+  Frames(3);
+  for (const Image* picture : browser.images) ASSERT_TRUE(picture->loading);
+  EXPECT_LT(FreedMemoryHeld(), 2u << 20);
 }
 #endif
 
