@@ -18,6 +18,7 @@
 // band (before that band's refinement), or when the picture is complete.
 bool Image::LoadStep() {
   if (!loading) return false;
+  // Waiting for a worker's rows is no loading work of this process's own.
   if (!loader->RowsPending()) CountLoadingWork();
   const uint32_t start = LoadTicks();
   const uint32_t budget = static_cast<uint32_t>(g_runtime.Responsivity);
