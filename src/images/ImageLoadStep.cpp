@@ -7,6 +7,7 @@
 #include "images/Image.h"
 #include "images/LoadClock.h"
 #include "images/Loader.h"
+#include "images/LoadingWork.h"
 #include "images/NextPow2.h"
 #include "images/TextureTile.h"
 #include "images/ThumbCacheItem.h"
@@ -17,6 +18,8 @@
 // band (before that band's refinement), or when the picture is complete.
 bool Image::LoadStep() {
   if (!loading) return false;
+  // Waiting for a worker's rows is no loading work of this process's own.
+  if (!loader->RowsPending()) CountLoadingWork();
   const uint32_t start = LoadTicks();
   const uint32_t budget = static_cast<uint32_t>(g_runtime.Responsivity);
   try {
@@ -89,19 +92,15 @@ void Image::CopyRowIntoStrips(int row, int components) {
     b.stripDirty[j] = true;
     if (b.stripWidths[j] == 0 || m >= n) continue;
     uint8_t* d = b.stripBuffers[j].get() + static_cast<size_t>(row % b.bandHeight) * static_cast<size_t>(b.stripWidths[j]) * 3;
-    int p = 0;
-    for (; p < b.stripWidths[j] && m < n; ++p, d += 3) {
-      if (components == 3) {
-        d[0] = source[m];
-        d[1] = source[m + 1];
-        d[2] = source[m + 2];
-        m += 3;
-      } else {
-        d[0] = d[1] = d[2] = source[m];
-        m += 1;
-      }
+    const int pixels = std::min(b.stripWidths[j], (n - m) / components);
+    if (components == 3) {
+      std::memcpy(d, source + m, static_cast<size_t>(pixels) * 3);
+      d += pixels * 3;
+      m += pixels * 3;
+    } else {
+      for (int p = 0; p < pixels; ++p, d += 3) d[0] = d[1] = d[2] = source[m++];
     }
-    std::memset(d, 0, static_cast<size_t>(b.stripWidths[j] - p) * 3);
+    std::memset(d, 0, static_cast<size_t>(b.stripWidths[j] - pixels) * 3);
   }
   b.stripRowsSet = std::max(b.stripRowsSet, row % b.bandHeight + 1);
 }

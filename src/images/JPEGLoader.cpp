@@ -1,5 +1,6 @@
 #include "images/JPEGLoader.h"
 
+#include "images/JpegFileSource.h"
 #include "images/LoadClock.h"
 #include "images/PictureFile.h"
 #include "util/Exceptions.h"
@@ -13,7 +14,7 @@ JPEGLoader::JPEGLoader(const std::u16string& path, int scale, bool thumbnail)
   if (!CallJpeg(&errors_, [&] {
         jpeg_create_decompress(&decompressor_);
         decompressor_.mem->max_memory_to_use = static_cast<long>(kLoaderMemoryLimit);
-        jpeg_stdio_src(&decompressor_, file_);
+        UseJpegFileSource(&decompressor_, file_);
       })) {
     Fail("JPEGLoader fails (error_exit)");
   }

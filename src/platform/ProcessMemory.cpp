@@ -9,6 +9,17 @@
 
 namespace {
 
+// Blocks from this size up get mappings of their own at start-up; the heap's
+// top is given back from the same size on (the allocator's default).
+constexpr int kLargeAllocation = 128 * 1024;
+// The most the allocator lets come from the heap while memory is kept: a
+// 12-megapixel progressive JPEG's largest block is 24 MiB.
+constexpr int kKeptAllocation = 32 * 1024 * 1024;
+// The heap's top stays whatever its size while memory is kept.
+constexpr int kKeptTop = 1 << 30;
+
+bool s_keeping = false;
+
 uint64_t ReadRssAnonOfThisProcess() {
   std::ifstream in("/proc/self/status");
   if (!in) return 0;
@@ -52,6 +63,14 @@ uint64_t ParseRssAnon(const std::string& statusText) {
   return 0;
 }
 
-void UseMmapForLargeAllocations() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+void UseMmapForLargeAllocations() { mallopt(M_MMAP_THRESHOLD, kLargeAllocation); }
 
 void ReturnFreedHeapMemory() { malloc_trim(0); }
+
+void KeepFreedMemory(bool keep) {
+  if (keep == s_keeping) return;
+  s_keeping = keep;
+  mallopt(M_MMAP_THRESHOLD, keep ? kKeptAllocation : kLargeAllocation);
+  mallopt(M_TRIM_THRESHOLD, keep ? kKeptTop : kLargeAllocation);
+  if (!keep) ReturnFreedHeapMemory();
+}

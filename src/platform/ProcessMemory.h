@@ -27,3 +27,12 @@ void UseMmapForLargeAllocations();
 // After a trim pass freed something: small freed blocks otherwise stay in the
 // heap and keep counting as resident.
 void ReturnFreedHeapMemory();
+
+// While pictures load one after another, each needs the same working memory
+// (decoder state, rows, the GL driver's copies): kept, the next picture takes
+// it as it is, where memory handed back would be faulted in again, page by
+// page, with every core told each time it goes. Keeping lifts the start-up
+// settings (blocks up to 32 MiB come from the heap, whose top is not given
+// back); ending the keep restores them and gives back what is free. Only a
+// change does anything.
+void KeepFreedMemory(bool keep);

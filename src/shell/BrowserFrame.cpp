@@ -7,6 +7,8 @@
 #include "canvas/Relaxation.h"
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "images/LoadingWork.h"
+#include "platform/ProcessMemory.h"
 #include "runtime/BackgroundJobs.h"
 #include "runtime/LoadTrace.h"
 #include "runtime/RedrawFlags.h"
@@ -322,7 +324,13 @@ bool LoadShownPictures(Browser& browser, std::vector<Image*>* failed) {
       shown = true;
       return;
     }
-    shown |= picture.tiles.size() != tiles;
+    // Tiles taken between draws count as drawn: the picture is on screen and
+    // the next frame shows them, so the trim at the end of this frame must
+    // not take them, and the load under way, away again.
+    if (picture.tiles.size() != tiles) {
+      picture.lastDrawn = SDL_GetTicks();
+      shown = true;
+    }
   });
   return shown;
 }
@@ -349,10 +357,19 @@ void FollowDecodeWorkers(Browser& browser, const Frame& frame) {
   if (shown || GetBackgroundJobCount() > 0 || TakeBackgroundProgress(0)) browser.canvas.redrawFlags |= RedrawFrame;
 }
 
+// While the view loads its pictures, one picture's working memory serves the
+// next; the first frame in which no picture loaded anything, with no worker
+// decoding, gives it back (a picture that left the screen in the middle of
+// its load may wait a long time for its next step).
+void KeepLoadingMemory(uint64_t workBefore) {
+  KeepFreedMemory(LoadingWorkDone() != workBefore || GetBackgroundJobCount() > 0);
+}
+
 }  // namespace
 
 void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   Frame frame{interactive, ticks(), 0, 0};
+  const uint64_t workBefore = LoadingWorkDone();
   if (canvas.redrawFlags & RedrawRestartBlink) {
     blinkStart = frame.start;
     canvas.redrawFlags &= ~RedrawRestartBlink;
@@ -402,4 +419,5 @@ void Browser::Render(bool consumeRedraw, bool interactive, bool present) {
   TrimAllTextures();
   lastFrameTime = SDL_GetTicks();
   FollowDecodeWorkers(*this, frame);
+  KeepLoadingMemory(workBefore);
 }

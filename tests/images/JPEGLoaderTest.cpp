@@ -53,6 +53,37 @@ TEST(JPEGLoader, DecodesEveryKindAtEveryScaleLikeDjpeg) {
   }
 }
 
+// A photograph's file takes many reads, and marker segments the decoder
+// skips may run over several of them: the rows are still djpeg's.
+TEST(JPEGLoader, LargeFilesAndSkippedSegmentsDecodeLikeDjpeg) {
+  TestFolder folder;
+  // Three application segments of 60,000 bytes, lengths included, filled
+  // with end-of-picture markers: a skip that stops short inside them finds
+  // the picture's end before its frame.
+  std::string segments;
+  for (int i = 0; i < 3; ++i) {
+    segments += "\xFF\xE5\xEA\x60";
+    for (int j = 0; j < 59998 / 2; ++j) segments += "\xFF\xD9";
+  }
+  for (bool progressive : {false, true}) {
+    JpegFixture fixture(1600, 1200, 3);
+    fixture.progressive = progressive;
+    const std::string plain = folder.File(progressive ? "progressive.jpg" : "baseline.jpg");
+    WriteJpeg(plain, fixture);
+    const std::string bytes = ReadFileBytes(plain);
+    ASSERT_GT(bytes.size(), 3u * 64 * 1024);
+    const std::string marked = folder.Write(std::string("marked-") + (progressive ? "progressive" : "baseline") + ".jpg",
+                                            bytes.substr(0, 2) + segments + bytes.substr(2));
+    for (const std::string& path : {plain, marked}) {
+      for (int scale : {1, 8}) {
+        SCOPED_TRACE(path + " at 1/" + std::to_string(scale));
+        JPEGLoader loader(Wide(path), scale, false);
+        EXPECT_EQ(ReadAllRows(loader), DecodeWithDjpeg(path, scale).pixels);
+      }
+    }
+  }
+}
+
 TEST(JPEGLoader, ScaledSizesRoundUp) {
   TestFolder folder;
   struct Case {

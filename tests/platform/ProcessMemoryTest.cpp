@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstring>
 #include <memory>
@@ -43,5 +44,39 @@ TEST(ProcessMemory, RealProbeSeesPrivateAllocationsComeAndGo) {
   block.reset();
   ReturnFreedHeapMemory();
   EXPECT_LT(PrivateResidentMemory(), during - size / 2);
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The minor page faults of filling a new block of `size` bytes and freeing it.
+long FaultsOfABlock(size_t size) {
+  const long before = MinorFaults();
+  std::unique_ptr<char[]> block(new char[size]);
+  std::memset(block.get(), 1, size);
+  block.reset();
+  return MinorFaults() - before;
+}
+
+// Kept memory serves the next block of its size without a page being faulted
+// in again, and goes back to the system when the keep ends, after which
+// blocks are mapped and handed back as at start-up.
+TEST(ProcessMemory, KeptMemoryServesTheNextBlockAndGoesBackAfter) {
+  UseMmapForLargeAllocations();
+  const size_t size = 16u << 20;
+  const long pages = static_cast<long>(size / 4096);
+  EXPECT_GT(FaultsOfABlock(size), pages / 2) << "start-up settings: a block is faulted in each time";
+
+  KeepFreedMemory(true);
+  FaultsOfABlock(size);
+  EXPECT_LT(FaultsOfABlock(size), pages / 16) << "kept: the freed block's pages serve the next";
+  const uint64_t kept = PrivateResidentMemory();
+
+  KeepFreedMemory(false);
+  EXPECT_LT(PrivateResidentMemory(), kept - size / 2) << "the keep's end gives the block back";
+  EXPECT_GT(FaultsOfABlock(size), pages / 2);
 }
 #endif

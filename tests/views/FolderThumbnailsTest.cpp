@@ -4,9 +4,11 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ViewsFixture.h"
@@ -14,6 +16,8 @@
 #include "images/Image.h"
 #include "images/TextureTile.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessMemory.h"
+#include "runtime/BackgroundJobs.h"
 #include "support/PictureFixtures.h"
 #include "support/ScopedDecodeWorkers.h"
 #include "support/ScopedSettings.h"
@@ -81,6 +85,23 @@ class FolderThumbnailsTest : public ViewsFixture {
     folder_.Write("j.jpg", "");
   }
 
+  // Progressive pictures: their decoders hold megabytes each.
+  void MakeProgressivePictures() {
+    for (int i = 0; i < 4; ++i) {
+      JpegFixture progressive(2048 - 8 * i, 1536, 3);
+      progressive.progressive = true;
+      WriteJpeg(folder_.File("p" + std::to_string(i) + ".jpg"), progressive);
+    }
+  }
+
+  // Freed memory the process still holds: what a trim of the heap gives back.
+  static uint64_t FreedMemoryHeld() {
+    const uint64_t before = PrivateResidentMemory();
+    ReturnFreedHeapMemory();
+    const uint64_t after = PrivateResidentMemory();
+    return before > after ? before - after : 0;
+  }
+
   // The folder opened in a new library and cache, its thumbnails decoded on
   // `workers` threads, frames drawn until nothing loads any more.
   Outcome Open(int workers) {
@@ -126,5 +147,68 @@ TEST_F(FolderThumbnailsTest, WorkersLoadAFolderAsTheLoadingStepsDo) {
   EXPECT_EQ(workers.entries, steps.entries);
   EXPECT_TRUE(workers.frame == steps.frame) << "the settled frames differ";
 }
+
+// Between the pictures it draws, a frame takes the rows the workers have
+// delivered since, so a picture drawn still empty may get its tiles later in
+// the same frame. It is on screen all the same: over the memory budget, the
+// trim at the frame's end must not take it away (and its load with it, to be
+// decoded again) before the next frame shows it. Every picture here is on
+// screen, so none may lose its textures (an unloaded picture has level 100).
+TEST_F(FolderThumbnailsTest, PicturesOnScreenKeepTheTilesTheyGetBetweenDraws) {
+  for (int i = 0; i < 40; ++i) Jpeg("p" + std::to_string(i) + ".jpg", 64 + i, 48);
+  ScopedDecodeWorkers decoders(3);
+  Browser& browser = Start();
+  settings_.Int(MaxMemoryUsage, 0);
+  browser.LoadDirectory(Folder() + u"/", false);
+  bool settled = false;
+  for (int frame = 0; frame < 500 && !settled; ++frame) {
+    browser.Render(true, true, false);
+    for (const Image* picture : browser.images)
+      ASSERT_NE(picture->level, 100) << Utf16ToUtf8(picture->FileName()) << " trimmed after frame " << frame;
+    settled = browser.canvas.redrawFlags == 0;
+  }
+  EXPECT_TRUE(settled);
+  for (const Image* picture : browser.images) EXPECT_TRUE(picture->hasTextures) << Utf16ToUtf8(picture->FileName());
+}
+
+// (The sanitizers' allocator keeps memory its own way.)
+#ifndef LUMISTO_SANITIZED
+// While a folder loads, the working memory of its pictures is kept from one
+// to the next (a progressive picture's decoder alone holds megabytes); once
+// the load has ended, the view holds no more than it needs: nothing is left
+// for a trim of the heap to give back.
+TEST_F(FolderThumbnailsTest, TheMemoryAFolderLoadKeptGoesBackWhenItEnds) {
+  MakeProgressivePictures();
+  ScopedDecodeWorkers decoders(2);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  ASSERT_TRUE(RenderUntilSettled());
+  for (const Image* picture : browser.images) ASSERT_TRUE(picture->hasTextures);
+
+  EXPECT_LT(FreedMemoryHeld(), 2u << 20);
+}
+
+// Pictures that leave the screen in the middle of their loads take their next
+// rows only when they are shown again, which may be never: the memory of the
+// loads goes back all the same once no picture loads anything any more.
+TEST_F(FolderThumbnailsTest, PicturesLeftInTheMiddleOfTheirLoadsKeepNoMemory) {
+  MakeProgressivePictures();
+  ScopedDecodeWorkers decoders(2);
+  Browser& browser = Start();
+  browser.LoadDirectory(Folder() + u"/", false);
+  browser.canvas.camera.targetX = browser.canvas.camera.currentX = 1e6f;
+  browser.Render(true, true, false);
+  // As the frames of a load under way keep it, the memory of these loads is
+  // kept from the start; the frames after see no picture of the view.
+  KeepFreedMemory(true);
+  for (Image* picture : browser.images) picture->LoadImageData(100, 100, true);
+  for (int i = 0; i < 2000 && GetBackgroundJobCount() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(GetBackgroundJobCount(), 0);
+  Frames(3);
+  for (const Image* picture : browser.images) ASSERT_TRUE(picture->loading);
+  EXPECT_LT(FreedMemoryHeld(), 2u << 20);
+}
+#endif
 
 }  // namespace
