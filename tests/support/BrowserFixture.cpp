@@ -152,6 +152,15 @@ bool BrowserFixture::RenderUntilSettled() {
 
 void BrowserFixture::RunBatch(std::function<Uint32()> ticks) {
   Quit();
+  RunLoop(std::move(ticks));
+}
+
+void BrowserFixture::RunOperationBatch() {
+  Key(SDLK_q, 0, KMOD_LCTRL);
+  RunLoop(nullptr);
+}
+
+void BrowserFixture::RunLoop(std::function<Uint32()> ticks) {
   EventLoop loop(*browser_);
   loop.SetReleaseClock(ticks ? std::move(ticks) : [this] { return releaseTime; });
   loop.Run();

@@ -73,6 +73,11 @@ class BrowserFixture : public ::testing::Test {
   // behind them ends it after the batch. Button releases read `ticks`, by
   // default releaseTime.
   void RunBatch(std::function<Uint32()> ticks = nullptr);
+  // RunBatch for events that start an operation with a progress line (a
+  // search, a folder load): the batch ends with the quit key, which the
+  // operation hands back to the loop, as a quit request queued behind would
+  // cancel the operation the way closing the window does.
+  void RunOperationBatch();
   // RunBatch with these modifiers held. Other windows on the display may take
   // the focus meanwhile, and SDL then forgets the modifiers; such a batch is
   // run again from the selection it started with.
@@ -93,6 +98,8 @@ class BrowserFixture : public ::testing::Test {
  private:
   Image* Place(Image* picture, float x, float y);
   void EndSessionsLeftOpen();
+  // The event loop until it quits.
+  void RunLoop(std::function<Uint32()> ticks);
 
   const int width_, height_;
   const bool startInSetUp_;

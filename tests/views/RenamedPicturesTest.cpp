@@ -29,7 +29,7 @@ class RenamedPicturesTest : public TagListFixture {
     RunBatch();
     Typed(text);
     Key(SDLK_RETURN, 13);
-    RunBatch();
+    RunOperationBatch();
   }
   void SelectOnly(const std::string& name) {
     for (Image* image : browser_->images) image->selected = Utf16ToUtf8(image->FileName()) == name;
