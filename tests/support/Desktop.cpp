@@ -1,5 +1,6 @@
 #include "support/Desktop.h"
 
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,12 +37,13 @@ Desktop::Desktop(int width, int height) {
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   // Numbers far from the ones people and the other test runs use; a number
   // another server took in the meantime makes this one exit, and the next is
-  // tried.
+  // tried. The server keeps its state (the keyboard map) when its last client
+  // leaves, as a test's programs come and go.
   for (int n = 300 + getpid() % 200; n < 700; ++n) {
     const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
     if (access(lock.c_str(), F_OK) == 0) continue;
     auto server = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp"});
+        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
     for (int wait = 0; wait < 100 && server->Running(); ++wait) {
       if (access(socket.c_str(), F_OK) == 0) {
@@ -52,6 +54,32 @@ Desktop::Desktop(int width, int height) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
+}
+
+// X's keysym of a character: Latin-1 ones are their own code, the others
+// their code point with the Unicode flag.
+static KeySym KeysymOf(char32_t character) {
+  return character < 0x100 ? character : 0x01000000 | character;
+}
+
+bool Desktop::MapKeys(const std::u32string& characters) const {
+  ::Display* display = XOpenDisplay(display_.c_str());
+  if (!display) return false;
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(display, &first, &last);
+  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+  size_t next = 0;
+  for (int code = first; code <= last && next < characters.size(); ++code) {
+    bool spare = true;
+    for (int i = 0; i < perKey; ++i) spare &= map[(code - first) * perKey + i] == NoSymbol;
+    if (!spare) continue;
+    KeySym symbol = KeysymOf(characters[next++]);
+    XChangeKeyboardMapping(display, code, 1, &symbol, 1);
+  }
+  XFree(map);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return next == characters.size();
 }
 
 std::string Desktop::Xdotool(const std::vector<std::string>& arguments, int* exitCode) const {

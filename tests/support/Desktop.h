@@ -38,6 +38,12 @@ class Desktop {
   std::string WaitForWindow(const std::string& name, double seconds) const;
   // The same window with the keyboard given to it, for the keys that follow.
   std::string FocusWindow(const std::string& name, double seconds) const;
+  // Gives each of these characters a key of its own in the server's keyboard
+  // map, for xdotool's "key" by keysym name. xdotool otherwise lends a spare
+  // key to a keysym the map lacks for one keystroke, and a program that reads
+  // its queue late looks the key up after it was taken back and gets nothing.
+  // False when the map is full.
+  bool MapKeys(const std::u32string& characters) const;
   // The whole screen; also written as a PNG to pngPath when it is not empty.
   Screenshot Capture(const std::string& pngPath = "") const;
 

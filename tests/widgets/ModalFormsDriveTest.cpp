@@ -148,11 +148,15 @@ TEST(ModalFormsDriveTest, AUserAnswersBoxesAndEditsTheRecordWithKeysAndClicks) {
   if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
   Desktop desktop(1024, 768);
   ASSERT_TRUE(desktop.Ready());
+  ASSERT_TRUE(desktop.MapKeys(U"\u00e4\u00f6\u00fc\u00a9"));
   ScopedEnvironmentVariable display("DISPLAY", desktop.Display().c_str());
   const Lines unchanged = DialogResult("0", "0", "Old headline", "Old caption");
   const struct {
     const char* mode;
-    const char* actions;  // xdotool commands; "@ name" points at a control, "type:" types the rest
+    // xdotool commands; "@ name" points at a control, "type:" types the rest.
+    // Letters beyond ASCII go as keys: xdotool types them only through a key
+    // it lends for a moment, which a busy form may look up too late.
+    const char* actions;
     Lines said;
   } cases[] = {
       {"box", "key y", {"answer Yes"}},
@@ -164,7 +168,8 @@ TEST(ModalFormsDriveTest, AUserAnswersBoxesAndEditsTheRecordWithKeysAndClicks) {
       {"quit", "", {"answer No", "quit queued again 1"}},
       // Typed texts, non-ASCII included, a line break by Enter, and Save.
       {"dialog",
-       "@ headline click 1 key End|type: \u00e4\u00f6\u00fc \u00a9|key Tab End Return|type:line two|@ save click 1",
+       "@ headline click 1 key End space adiaeresis odiaeresis udiaeresis space copyright Tab End Return"
+       "|type:line two|@ save click 1",
        DialogResult("1", "1", "Old headline \u00e4\u00f6\u00fc \u00a9", "Old caption\\r\\nline two")},
       // The box checked: the file's time may change.
       {"dialog", "key End x|@ modifytime click 1|@ save click 1", DialogResult("1", "0", "Old headlinex", "Old caption")},
@@ -176,9 +181,7 @@ TEST(ModalFormsDriveTest, AUserAnswersBoxesAndEditsTheRecordWithKeysAndClicks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + ": " + c.actions);
-    // xdotool types a character that has no key by mapping a spare keycode to
-    // it and back again; on a busy machine the form may look the key up after
-    // that, so a case gets three tries before it counts as failed.
+    // On a busy machine a case gets three tries before it counts as failed.
     bool acted = false, ended = false;
     std::vector<std::string> said;
     for (int attempt = 0; attempt < 3 && !(acted && ended && said == c.said); ++attempt) {
