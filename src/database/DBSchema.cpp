@@ -2,6 +2,7 @@
 
 #include "database/DBInterface.h"
 #include "database/SqlFunctions.h"
+#include "database/Transaction.h"
 
 namespace {
 
@@ -65,9 +66,13 @@ const char* const kIndexes[] = {
 
 }  // namespace
 
+// One transaction: a new library is then written and synced once, not once
+// for each table and index.
 void DBInterface::CreateSchema() {
+  Transaction schema(*this);
   for (const char* statement : kTables) Exec(statement);
   for (const char* statement : kIndexes) Exec(statement);
+  schema.Commit();
   Exec("PRAGMA synchronous=OFF;PRAGMA temp_store=MEMORY;");
   RegisterSqlFunctions(connection_, this);
 }
