@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,44 +136,47 @@ const char* const kTagListStatements[] = {
     kTopTags,
 };
 
-// The lists are read once a run: each iteration opens the library afresh.
-void BM_TagLists_Library(benchmark::State& state) {
-  BenchFolder folder;
-  const std::u16string file = Utf8ToUtf16(TaggedLibrary(folder));
-  for (auto _ : state) {
-    state.PauseTiming();
-    DBInterface db;
-    db.OpenFile(file);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(db.GetConnectedTags());
-    benchmark::DoNotOptimize(db.GetRecentTags());
-    benchmark::DoNotOptimize(db.GetTopTags());
-  }
-}
-
-void BM_TagLists_DirectSqlite(benchmark::State& state) {
+// The lists as a run reads them, once from a library just opened, beside the
+// same statements on a connection of their own; each iteration runs one of
+// each, A B A B. Both connections have read the schema before their timing
+// starts (the library's open makes it), and close after it ends.
+void BM_TagLists(benchmark::State& state) {
   BenchFolder folder;
   const std::string file = TaggedLibrary(folder);
+  double library = 0, direct = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    sqlite3* db = OpenDirect(file);
-    state.ResumeTiming();
-    for (const char* statement : kTagListStatements) {
-      char** cells;
-      int rows, columns;
-      sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
-      benchmark::DoNotOptimize(cells);
-      sqlite3_free_table(cells);
-    }
-    state.PauseTiming();
-    sqlite3_close(db);
-    state.ResumeTiming();
+    auto db = std::make_unique<DBInterface>();
+    db->OpenFile(Utf8ToUtf16(file));
+    const double a = Seconds([&] {
+      benchmark::DoNotOptimize(db->GetConnectedTags());
+      benchmark::DoNotOptimize(db->GetRecentTags());
+      benchmark::DoNotOptimize(db->GetTopTags());
+    });
+    db.reset();
+    sqlite3* connection = OpenDirect(file);
+    DirectQueryInt(connection, sqlite3_mprintf("select count(*) from sqlite_master"));
+    const double b = Seconds([&] {
+      for (const char* statement : kTagListStatements) {
+        char** cells;
+        int rows, columns;
+        sqlite3_get_table(connection, statement, &cells, &rows, &columns, nullptr);
+        benchmark::DoNotOptimize(cells);
+        sqlite3_free_table(cells);
+      }
+    });
+    sqlite3_close(connection);
+    state.SetIterationTime(a);
+    library += a;
+    direct += b;
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["library_ms"] = library / n * 1e3;
+  state.counters["direct_ms"] = direct / n * 1e3;
+  state.counters["ratio"] = library / direct;
 }
 
 }  // namespace
 
 BENCHMARK(BM_TagFiles_Library)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagFiles_DirectSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TagLists_Library)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TagLists_DirectSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagLists)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchSize(8, 2));

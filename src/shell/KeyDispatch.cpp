@@ -28,7 +28,6 @@ const EnterRow kEnterRows[] = {
     {InputMoveFiles, KeyAction::RenameFiles, KeyAction::RenameFiles, 1},
 };
 
-
 class KeyHandler {
  public:
   KeyHandler(const KeyPress& press, const KeyContext& context) : press_(press), context_(context) {
