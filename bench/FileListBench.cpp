@@ -108,7 +108,7 @@ void BM_BuildFileList(benchmark::State& state, int sortKey) {
   std::vector<std::unique_ptr<Image>> view = CameraView();
   for (auto& image : view) browser->images.push_back(image.get());
   browser->sortKey = sortKey;
-  double built = 0, direct = 0;
+  PairedTimes times;
   int rows = 0, bareRows = 0, largestGroup = 0;
   // Each side starts from a heap that holds no freed pages: otherwise the side
   // that runs after the other's list was freed builds in memory already paged
@@ -125,15 +125,10 @@ void BM_BuildFileList(benchmark::State& state, int sortKey) {
     bareRows = bare->RowCount();
     bare.reset();
     ReturnFreedHeapMemory();
-    state.SetIterationTime(a);
-    built += a;
-    direct += b;
+    times.Add(state, a, b);
   }
   if (rows != bareRows) state.SkipWithError("the two lists differ");
-  const double n = static_cast<double>(state.iterations());
-  state.counters["build_ms"] = built / n * 1e3;
-  state.counters["bare_ms"] = direct / n * 1e3;
-  state.counters["ratio"] = built / direct;
+  times.Report(state, "build_ms", "bare_ms");
   state.counters["rows"] = rows;
   state.counters["largest_group_id"] = largestGroup;
   // The view owns the pictures.

@@ -39,6 +39,13 @@ void DirectExec(sqlite3* db, char* statement) {
   sqlite3_free(statement);
 }
 
+void DirectTable(sqlite3* db, const char* statement) {
+  char** cells;
+  int rows, columns;
+  sqlite3_get_table(db, statement, &cells, &rows, &columns, nullptr);
+  sqlite3_free_table(cells);
+}
+
 sqlite3* OpenDirect(const std::string& file) {
   sqlite3* db;
   sqlite3_open(file.c_str(), &db);

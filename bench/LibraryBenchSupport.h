@@ -2,6 +2,8 @@
 // Shared by the benchmarks: the size chosen by LUMISTO_BENCH_SIZE and a
 // temporary folder for generated data.
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -24,12 +26,36 @@ inline double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The two sides of a paired benchmark, run A B A B: the product side's time
+// is the iteration's (manual time), and the counters give each side's mean in
+// milliseconds and their ratio.
+class PairedTimes {
+ public:
+  void Add(benchmark::State& state, double product, double reference) {
+    state.SetIterationTime(product);
+    product_ += product;
+    reference_ += reference;
+  }
+  void Report(benchmark::State& state, const char* productName, const char* referenceName) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters[productName] = product_ / n * 1e3;
+    state.counters[referenceName] = reference_ / n * 1e3;
+    state.counters["ratio"] = product_ / reference_;
+  }
+
+ private:
+  double product_ = 0, reference_ = 0;
+};
+
 struct sqlite3;
 
 // The reference side of the library benchmarks: a statement made by
 // sqlite3_mprintf, run with sqlite3 alone, then freed.
 int DirectQueryInt(sqlite3* db, char* statement);
 void DirectExec(sqlite3* db, char* statement);
+// Reads a statement's whole table, as the library's table reads do, and
+// frees it.
+void DirectTable(sqlite3* db, const char* statement);
 // Opens a library file for the reference side with the settings the library
 // itself uses (no sync, temporary tables in memory).
 sqlite3* OpenDirect(const std::string& file);

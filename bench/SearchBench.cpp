@@ -163,10 +163,7 @@ std::vector<std::u16string> Replay(sqlite3* db, const std::vector<std::string>& 
   std::vector<std::u16string> found;
   for (const std::string& statement : statements) {
     if (statement.rfind("SELECT link_file_path.file", 0) != 0) {
-      char** cells;
-      int rows, columns;
-      sqlite3_get_table(db, statement.c_str(), &cells, &rows, &columns, nullptr);
-      sqlite3_free_table(cells);
+      DirectTable(db, statement.c_str());
       continue;
     }
     sqlite3_stmt* prepared;
@@ -201,18 +198,13 @@ void BM_Search(benchmark::State& state, const Query& query) {
     state.SkipWithError("the direct run finds other paths than the search");
     return;
   }
-  double searched = 0, direct = 0;
+  PairedTimes times;
   for (auto _ : state) {
     const double a = Seconds([&] { library.db.Search(query.terms, false, query.deep); });
     const double b = Seconds([&] { Replay(library.db.Connection(), statements, library.folders); });
-    state.SetIterationTime(a);
-    searched += a;
-    direct += b;
+    times.Add(state, a, b);
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["search_ms"] = searched / iterations * 1e3;
-  state.counters["direct_ms"] = direct / iterations * 1e3;
-  state.counters["ratio"] = searched / direct;
+  times.Report(state, "search_ms", "direct_ms");
   state.counters["found"] = static_cast<double>(found.size());
 }
 

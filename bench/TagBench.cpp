@@ -98,11 +98,7 @@ void BM_TagFiles_DirectSqlite(benchmark::State& state) {
     for (int f = 0; f < FileCount(); ++f)
       for (const std::string& name : names[f]) DirectAddTag(db, f + 1, name);
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    char** cells;
-    int rows, columns;
-    sqlite3_get_table(db, kTopTags, &cells, &rows, &columns, nullptr);
-    benchmark::DoNotOptimize(cells);
-    sqlite3_free_table(cells);
+    DirectTable(db, kTopTags);
     sqlite3_close(db);
   }
   state.SetItemsProcessed(state.iterations() * FileCount() * kTagsPerFile);
@@ -143,7 +139,7 @@ const char* const kTagListStatements[] = {
 void BM_TagLists(benchmark::State& state) {
   BenchFolder folder;
   const std::string file = TaggedLibrary(folder);
-  double library = 0, direct = 0;
+  PairedTimes times;
   for (auto _ : state) {
     auto db = std::make_unique<DBInterface>();
     db->OpenFile(Utf8ToUtf16(file));
@@ -156,23 +152,12 @@ void BM_TagLists(benchmark::State& state) {
     sqlite3* connection = OpenDirect(file);
     DirectQueryInt(connection, sqlite3_mprintf("select count(*) from sqlite_master"));
     const double b = Seconds([&] {
-      for (const char* statement : kTagListStatements) {
-        char** cells;
-        int rows, columns;
-        sqlite3_get_table(connection, statement, &cells, &rows, &columns, nullptr);
-        benchmark::DoNotOptimize(cells);
-        sqlite3_free_table(cells);
-      }
+      for (const char* statement : kTagListStatements) DirectTable(connection, statement);
     });
     sqlite3_close(connection);
-    state.SetIterationTime(a);
-    library += a;
-    direct += b;
+    times.Add(state, a, b);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["library_ms"] = library / n * 1e3;
-  state.counters["direct_ms"] = direct / n * 1e3;
-  state.counters["ratio"] = library / direct;
+  times.Report(state, "library_ms", "direct_ms");
 }
 
 }  // namespace

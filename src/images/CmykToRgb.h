@@ -8,3 +8,6 @@
 // B = Y·K/255. The output may be the input buffer itself (each pixel is read
 // before its 3 bytes are written, and those never reach an unread pixel).
 void CmykRowToRgb(const unsigned char* cmyk, unsigned char* rgb, int width);
+
+// The components of a decoder's rows once CMYK rows are turned into RGB.
+inline int RgbComponents(int components) { return components == 4 ? 3 : components; }

@@ -145,7 +145,7 @@ DecodeJob::DecodeJob(std::unique_ptr<Loader> decoder, std::unique_ptr<ThumbCache
       writer(std::move(writer)),
       width(this->decoder->GetWidth()),
       height(this->decoder->GetHeight()),
-      components(this->decoder->GetComponents() == 4 ? 3 : this->decoder->GetComponents()),
+      components(RgbComponents(this->decoder->GetComponents())),
       stride(static_cast<size_t>(width) * static_cast<size_t>(this->decoder->GetComponents())),
       progressRows(std::max(1, progressRows)),
       progressInterval(progressMilliseconds),

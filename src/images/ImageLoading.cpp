@@ -2,6 +2,7 @@
 
 #include "database/DBInterface.h"
 #include "images/BackgroundLoader.h"
+#include "images/CmykToRgb.h"
 #include "images/DctScale.h"
 #include "images/Image.h"
 #include "images/Loader.h"
@@ -164,10 +165,9 @@ void Image::StartLoading(int previousWidth, bool whole, bool thumbnail) {
   loadedHeight = loader->GetHeight();
   if (!isFolder && UseCacheFor(thumbnail) && !whole) {
     // Four-component rows reach the writer as RGB.
-    const int components = loader->GetComponents() == 4 ? 3 : loader->GetComponents();
     try {
       cacheWriter = std::make_unique<ThumbCacheItem>(ThumbCachePath(GetId()), loadedWidth, loadedHeight,
-                                                     components);
+                                                     RgbComponents(loader->GetComponents()));
     } catch (const CWarningExp&) {
       // Loading goes on without writing an entry.
     }

@@ -7,9 +7,8 @@
 
 ThumbnailEntryWrite::ThumbnailEntryWrite(const std::u16string& source, int scale, const std::u16string& entry)
     : decoder_(CreateLoader(source, scale, true)) {
-  // Four-component rows reach the writer as RGB.
-  const int components = decoder_->GetComponents() == 4 ? 3 : decoder_->GetComponents();
-  writer_ = std::make_unique<ThumbCacheItem>(entry, decoder_->GetWidth(), decoder_->GetHeight(), components);
+  writer_ = std::make_unique<ThumbCacheItem>(entry, decoder_->GetWidth(), decoder_->GetHeight(),
+                                             RgbComponents(decoder_->GetComponents()));
   row_ = std::make_unique<uint8_t[]>(static_cast<size_t>(decoder_->GetWidth()) *
                                      static_cast<size_t>(decoder_->GetComponents()));
 }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "FreshStart.h"
+#include "TagWrittenBack.h"
 #include "database/DBInterface.h"
-#include "database/FileDigest.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/IptcFixtures.h"
@@ -95,11 +95,6 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    EXPECT_EQ(ExifToolValue(file, "Keywords"), "sunset");
-    std::string digest;
-    ASSERT_TRUE(ComputeFileMD5(file, &digest));
-    const int id = library.QueryInt("select id from file where hash='%q'", digest);
-    ASSERT_NE(id, 0) << "the library does not know the file's new content";
-    EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"sunset"});
+    ASSERT_NO_FATAL_FAILURE(ExpectTagAlone(library, file, "sunset"));
   }
 }

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "ProgramOnPictures.h"
+#include "TagWrittenBack.h"
 #include "database/DBInterface.h"
-#include "database/FileDigest.h"
 #include "support/IptcFixtures.h"
 #include "support/IptcJpeg.h"
 #include "util/TextConversion.h"
@@ -120,17 +120,6 @@ void DragRowOntoRow(ProgramOnPictures& program, int fromY, int toY, const std::s
   usleep(700000);
 }
 
-// The file's only keyword is "cat", and its content, found in the library by
-// its digest, carries the tag "cat" alone.
-void ExpectCatAlone(DBInterface& library, const std::string& file) {
-  EXPECT_EQ(ExifToolValue(file, "Keywords"), "cat");
-  std::string digest;
-  ASSERT_TRUE(ComputeFileMD5(file, &digest));
-  const int id = library.QueryInt("select id from file where hash='%q'", digest);
-  ASSERT_NE(id, 0) << "the library does not know the file's content";
-  EXPECT_EQ(library.GetFileTags(id), std::vector<std::u16string>{u"cat"});
-}
-
 }  // namespace
 
 TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags) {
@@ -164,7 +153,7 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
     SCOPED_TRACE(name);
-    ExpectCatAlone(library, program.File(name));
+    ExpectTagAlone(library, program.File(name), "cat");
   }
   EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
 }
@@ -188,7 +177,7 @@ TEST(TagRowDropTest, ARowDraggedInOneQuickMotionOntoAThumbnailTagsIt) {
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
-  ExpectCatAlone(library, program.File("c.jpg"));
+  ExpectTagAlone(library, program.File("c.jpg"), "cat");
 }
 
 // c.jpg opened in the viewer, where the list's first section holds its tags,
@@ -218,5 +207,5 @@ TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
   EXPECT_EQ(library.GetTagId(u"dog", true), library.GetTagId(u"cat", false));
-  ExpectCatAlone(library, program.File("c.jpg"));
+  ExpectTagAlone(library, program.File("c.jpg"), "cat");
 }

@@ -182,13 +182,8 @@ TEST_F(FrameTest, EveryCommandCodeReachesEachOfItsSteps) {
     const CommandRow& row = *found[0];
     SCOPED_TRACE(testing::Message() << "command code " << code);
 
-    // A fresh main screen: a (selected), b to its right, c below it, and the
-    // menu open.
-    Start();
-    ASSERT_FALSE(browser_->Failed());
-    AddPicture("a.jpg", 60, 40, {200, 0, 0}, 200, 0)->selected = true;
-    AddPicture("b.jpg", 60, 40, {0, 200, 0}, 300, 0);
-    AddPicture("c.jpg", 60, 40, {0, 0, 200}, 200, 100);
+    // The three pictures, and the menu open.
+    ASSERT_NO_FATAL_FAILURE(StartWithThreePictures());
     if (row.arrange) row.arrange(*browser_);
     browser_->BuildMenu(false);
     for (SDL_Event event; SDL_PollEvent(&event);) {

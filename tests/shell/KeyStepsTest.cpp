@@ -218,12 +218,7 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperation) {
     const KeyStepRow& row = *found[0];
     SCOPED_TRACE(testing::Message() << "KeyAction " << i);
 
-    // A fresh main screen: a (selected), b to its right, c below it.
-    Start();
-    ASSERT_FALSE(browser_->Failed());
-    AddPicture("a.jpg", 60, 40, {200, 0, 0}, 200, 0)->selected = true;
-    AddPicture("b.jpg", 60, 40, {0, 200, 0}, 300, 0);
-    AddPicture("c.jpg", 60, 40, {0, 0, 200}, 200, 100);
+    ASSERT_NO_FATAL_FAILURE(StartWithThreePictures());
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
     if (row.arrange) row.arrange(*browser_);
