@@ -24,9 +24,20 @@ Settings::Settings(bool saveOnDestroy) : saveOnDestroy_(saveOnDestroy) {
   RegistryBatch batch;
   // The order is the order of loading, look-up and saving. The two folder
   // defaults are computed on every start, whatever the registry holds, so the
-  // data folder exists before the cache folder inside it is made.
-  AddString(SETTING(DatabaseLocation), GetApplicationDataPath(u"lumisto.db"));
-  AddString(SETTING(ThumbCacheLocation), GetThumbCachePath(u""));
+  // data folder exists before the cache folder inside it is made. A data
+  // folder that cannot be made has shown its box; the table is built without
+  // the defaults and never saved, and the program that asks ends there. The
+  // exception must not leave the constructor: the table is built before main.
+  std::u16string library, cache;
+  try {
+    library = GetApplicationDataPath(u"lumisto.db");
+    cache = GetThumbCachePath(u"");
+  } catch (const CExp&) {
+    dataFolderMade_ = false;
+    saveOnDestroy_ = false;
+  }
+  AddString(SETTING(DatabaseLocation), library);
+  AddString(SETTING(ThumbCacheLocation), cache);
   AddInt(SETTING(MaxTextureSize), 256);
   AddInt(SETTING(ThumbSize), 100);
   AddInt(SETTING(BigThumbSize), 200);

@@ -29,6 +29,10 @@ class Settings {
   // Writes every entry to the registry in creation order, as the destructor does.
   void Save() const;
 
+  // False when the data folder could not be made while the table was built
+  // (its box was shown): the table is then never saved.
+  bool DataFolderMade() const { return dataFolderMade_; }
+
  private:
   void AddInt(SettingId id, const char* name, int value);
   void AddDouble(SettingId id, const char* name, double value);
@@ -38,6 +42,7 @@ class Settings {
   void Append(std::unique_ptr<Setting> entry);
 
   bool saveOnDestroy_;
+  bool dataFolderMade_ = true;
   std::vector<std::unique_ptr<Setting>> entries_;
 };
 

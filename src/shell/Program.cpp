@@ -8,6 +8,7 @@
 #include "platform/ProcessMemory.h"
 #include "runtime/RedrawFlags.h"
 #include "runtime/VideoStart.h"
+#include "settings/Settings.h"
 #include "shell/Browser.h"
 #include "shell/CommandLine.h"
 #include "shell/EventLoop.h"
@@ -51,6 +52,9 @@ static void RunBrowser(Browser& browser, const FirstView& first) {
 }
 
 int RunProgram(int argc, const char* const* argv) {
+  // The settings, built before main, could not make the data folder and have
+  // said so: no start path may write a library, a cache entry or a setting.
+  if (!g_settings.DataFolderMade()) return 1;
   // A write past the file-size limit (ulimit -f) then fails with EFBIG and is
   // reported as any failed write is; by default the signal would end the
   // program on the spot, without a word.

@@ -158,3 +158,25 @@ TEST_F(ProgramTest, LibraryInAMissingFolderShowsTheOpenBox) {
                                     ": No such file or directory\tOK\tOK\n");
   EXPECT_FALSE(fs::exists(work_.File("missing")));
 }
+
+// A data folder that cannot be made ends every start after its box, with
+// nothing written anywhere: no library, no cache, no settings.
+TEST_F(ProgramTest, UnreachableDataFolderEndsEveryStartWithItsBoxAndCode1) {
+  const std::string blocker = work_.Write("not-a-folder", "bytes");
+  const std::string dataHome = blocker + "/share";
+  const std::string log = work_.File("boxes.log");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"-assoc"}, {"-clearcache"}}) {
+    const std::string start = arguments.empty() ? "plain" : arguments[0];
+    fs::remove(log);
+    EXPECT_EQ(Run(arguments, {{"XDG_DATA_HOME", dataHome.c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}}), 1)
+        << start << ": " << errors_;
+    EXPECT_EQ(errors_.find("terminate called"), std::string::npos) << start << ": " << errors_;
+    EXPECT_EQ(ReadFileBytes(log), "Caught teh exception\tGetApplicationDataPath fails\tOK\tOK\n") << start;
+    EXPECT_TRUE(fs::is_empty(folders_.ConfigHome())) << start;
+    EXPECT_TRUE(fs::is_empty(folders_.SystemConfig())) << start;
+    EXPECT_TRUE(fs::is_empty(folders_.Home())) << start;
+    EXPECT_FALSE(fs::exists(folders_.DataHome())) << start;
+    EXPECT_EQ(ReadFileBytes(blocker), "bytes") << start;
+  }
+}
