@@ -80,8 +80,8 @@ void LoadFolder(const PictureFolder& folder) {
 
 // Before each load: no view left to save, and a library of its own.
 void FreshStart(Browser& browser, const PictureFolder& folder, int round) {
-  browser.DiscardImages(browser.images, false, false);
-  for (ViewSnapshot& view : browser.backStack) browser.DiscardImages(view.images, false, false);
+  browser.DiscardImages(browser.images, false, false, u"");
+  for (ViewSnapshot& view : browser.backStack) browser.DiscardImages(view.images, false, false, u"");
   browser.backStack.clear();
   const std::string library = folder.libraries.File("library" + std::to_string(round) + ".db");
   const LibraryOptions options = TheDB.Options();

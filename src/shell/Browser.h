@@ -298,13 +298,16 @@ class Browser {
   void PushHistory(bool clearForward);
   void GoBack();
   void GoForward();
-  void DiscardImages(std::vector<Image*>& list, bool named, bool save);
+  // title: the view's, which SaveLayout takes when save is set.
+  void DiscardImages(std::vector<Image*>& list, bool named, bool save, const std::u16string& title);
   void NewView();
   void RenameView(const std::u16string& name, bool unique);
 
   // views/BrowserLayouts.cpp
-  // Stores the positions of a list relative to its top-left corner.
-  void SaveLayout(const std::vector<Image*>& list, bool named);
+  // Stores the positions of a list relative to its top-left corner. A folder
+  // view (title: its folder, as its load spelled it) stores only the pictures
+  // that lie in that folder now.
+  void SaveLayout(const std::vector<Image*>& list, bool named, const std::u16string& title);
 
   // views/BrowserLocations.cpp
   // Typed locations and the parent folder.

@@ -50,7 +50,7 @@ void TakeForward(Browser& browser) {
 }  // namespace
 
 void Browser::PushHistory(bool clearForward) {
-  SaveLayout(images, namedView);
+  SaveLayout(images, namedView, titleText.GetText());
   FileListStale();
   backStack.push_back(SnapshotOf(*this));
   images.clear();
@@ -60,12 +60,13 @@ void Browser::PushHistory(bool clearForward) {
   canvas.layoutChanged = false;
   currentImage = nextImage = previousImage = -1;
   if (!clearForward) return;
-  for (ViewSnapshot& view : forwardStack) DiscardImages(view.images, view.namedView, view.layoutChanged);
+  for (ViewSnapshot& view : forwardStack)
+    DiscardImages(view.images, view.namedView, view.layoutChanged, view.title);
   forwardStack.clear();
 }
 
-void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
-  if (save) SaveLayout(list, named);
+void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save, const std::u16string& title) {
+  if (save) SaveLayout(list, named, title);
   for (Image* image : list) delete image;
   list.clear();
   if (&list == &images) ForgetHover(*this);
@@ -76,7 +77,7 @@ void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save) {
 
 void Browser::GoBack() {
   if (viewMode == ViewViewer) return;
-  SaveLayout(images, namedView);
+  SaveLayout(images, namedView, titleText.GetText());
   if (backStack.empty()) return;
   forwardStack.push_back(SnapshotOf(*this));
   const ViewSnapshot& view = backStack.back();
@@ -107,17 +108,17 @@ void Browser::DiscardViews() {
     while (!forwardStack.empty()) TakeForward(*this);
   } catch (const CExp&) {
   }
-  auto discard = [this](std::vector<Image*>& list, bool named, bool save) {
+  auto discard = [this](std::vector<Image*>& list, bool named, bool save, const std::u16string& title) {
     try {
-      DiscardImages(list, named, save);
+      DiscardImages(list, named, save, title);
     } catch (const CExp&) {
-      DiscardImages(list, named, false);
+      DiscardImages(list, named, false, title);
     }
   };
-  discard(images, namedView, canvas.layoutChanged);
-  for (ViewSnapshot& view : backStack) discard(view.images, view.namedView, view.layoutChanged);
+  discard(images, namedView, canvas.layoutChanged, titleText.GetText());
+  for (ViewSnapshot& view : backStack) discard(view.images, view.namedView, view.layoutChanged, view.title);
   backStack.clear();
-  for (ViewSnapshot& view : forwardStack) discard(view.images, view.namedView, false);
+  for (ViewSnapshot& view : forwardStack) discard(view.images, view.namedView, false, view.title);
   forwardStack.clear();
 }
 

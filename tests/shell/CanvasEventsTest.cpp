@@ -689,7 +689,7 @@ TEST_F(KeyViewsTest, DeleteRemovesTheSelectedPicturesFromASearchView) {
   browser_->titleText.SetText(u"fast: sea", false);
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
     browser_->AddResultImage(Utf8ToUtf16(found + "/" + name), u"fast: sea");
-  browser_->SaveLayout(browser_->images, false);
+  browser_->SaveLayout(browser_->images, false, browser_->titleText.GetText());
   const int view = TheDB.GetPathId(u"fast: sea", true, false);
   ASSERT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", view), 3);
   browser_->images[0]->selected = browser_->images[2]->selected = true;

@@ -185,7 +185,7 @@ TEST_F(FrameTest, EveryKeyActionReachesItsOperation) {
               [](Browser& b) {
                 b.RenameView(u"Holiday", true);
                 b.namedView = true;
-                b.SaveLayout(b.images, true);
+                b.SaveLayout(b.images, true, b.titleText.GetText());
               },
               [](Browser& b) {
                 return b.titleText.GetText() == u"Holiday" && b.namedView && b.backStack.size() == 1 &&

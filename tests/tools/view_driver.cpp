@@ -138,13 +138,13 @@ int Drive(bool save, const std::string& folder, const std::string& library) {
         image->position.x += static_cast<float>(std::rand() % 200 - 100);
         image->position.y += static_cast<float>(std::rand() % 200 - 100);
       }
-      browser.SaveLayout(browser.images, false);
+      browser.SaveLayout(browser.images, false, browser.titleText.GetText());
     } else {
       // Only the view on the screen is kept: the rows of the one before are gone.
-      browser.DiscardImages(browser.images, false, false);
+      browser.DiscardImages(browser.images, false, false, u"");
       Forget();
       browser.LoadDirectory(path, false);
-      for (ViewSnapshot& view : browser.backStack) browser.DiscardImages(view.images, false, false);
+      for (ViewSnapshot& view : browser.backStack) browser.DiscardImages(view.images, false, false, u"");
       browser.backStack.clear();
     }
     std::printf("round %d\n", round);

@@ -7,51 +7,19 @@
 #include <filesystem>
 #include <functional>
 
-#include "TagListFixture.h"
+#include "FileCommandsFixture.h"
 #include "database/DBInterface.h"
-#include "support/QueuedEvents.h"
-#include "widgets/SmoothPoint.h"
 
 namespace {
 
-const SDLMod kCtrlShift = static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT);
-
-class RenamedPicturesTest : public TagListFixture {
+class RenamedPicturesTest : public FileCommandsFixture {
  protected:
-  // The library pictures of a folder, loaded as the view.
-  void OpenFolder(const std::string& relative) {
-    browser_->LoadDirectory(Wide(relative) + u"/", false);
-  }
-  // A command given as the user gives it: its keys, then the typed text and
-  // Enter.
-  void Command(SDLKey key, SDLMod mod, const std::string& text) {
-    Key(key, 0, mod);
-    RunBatch();
-    Typed(text);
-    Key(SDLK_RETURN, 13);
-    RunOperationBatch();
-  }
-  void SelectOnly(const std::string& name) {
-    for (Image* image : browser_->images) image->selected = Utf16ToUtf8(image->FileName()) == name;
-  }
-  // Where the view's pictures are, in name order, each file read where the
-  // library knows it.
-  Dump Paths() const {
-    Dump paths;
-    for (const Image* image : browser_->images) {
-      EXPECT_EQ(image->path, image->sourcePath);
-      paths.push_back(Utf16ToUtf8(image->sourcePath));
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
-  }
-  std::string Title() const { return Utf16ToUtf8(browser_->titleText.GetText()); }
   // Found: whatever the command showed said how many.
   bool Found(size_t count) const { return Status() == "Found " + std::to_string(count) + " files."; }
-  CanvasPoint PositionOf(const std::string& name) const {
-    const Image* image = Shown(name);
-    EXPECT_NE(image, nullptr) << name;
-    return image ? image->position : CanvasPoint{};
+  std::vector<std::string> SortedNames() const {
+    std::vector<std::string> names = ShownNames();
+    std::sort(names.begin(), names.end());
+    return names;
   }
 };
 
@@ -137,6 +105,92 @@ TEST_F(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundWhereTheyAreNow) {
   EXPECT_FLOAT_EQ(PositionOf("renamed_bravo.jpg").x - PositionOf("alpha.jpg").x, 300);
   EXPECT_FLOAT_EQ(PositionOf("renamed_bravo.jpg").y - PositionOf("alpha.jpg").y, 0);
   EXPECT_TRUE(Shown("renamed_bravo.jpg")->positionStored);
+}
+
+// Picture b of folder p lies where n1 lies in folder n, and is moved into n;
+// then p is left in each way a view can be left. n shows b as a new picture
+// beside its own, which stay where they were. In p, the picture renamed with
+// Add prefix and the one moved out and back keep their places.
+TEST_F(RenamedPicturesTest, APictureMovedOutOfAFolderViewLeavesItsPlaceBehind) {
+  const struct {
+    const char* how;
+    std::function<void()> leave;  // leaves p; n is opened afterwards
+  } ways[] = {
+      {"opening n", [] {}},
+      {"Back and Forward",
+       [&] {
+         Key(SDLK_LEFT, 0, KMOD_LALT);
+         RunBatch();
+         ASSERT_EQ(Title(), folder_.File("n"));
+         Key(SDLK_RIGHT, 0, KMOD_LALT);
+         RunBatch();
+         ASSERT_EQ(Title(), folder_.File("p"));
+       }},
+      {"quitting", [&] {
+         Stop();
+         Start();
+         g_runtime.ImageLoadChunk = 0;
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    Stop();
+    for (const std::string& gone : {folder_.File("n"), folder_.File("p"), folder_.File("sorted"),
+                                     library_.File("lumisto.db"), library_.File("ThumbCache")})
+      std::filesystem::remove_all(gone);
+    Start();
+    g_runtime.ImageLoadChunk = 0;
+    for (const char* made : {"n", "p", "sorted"}) std::filesystem::create_directory(folder_.File(made));
+    Jpeg("n/n1.jpg", 40);
+    Jpeg("n/n2.jpg", 44);
+    Jpeg("p/b.jpg", 48);
+    Jpeg("p/c.jpg", 52);
+    Jpeg("p/d.jpg", 56);
+    OpenFolder("n");
+    Shown("n1.jpg")->position = {0, 0};
+    Shown("n2.jpg")->position = {300, 0};
+    OpenFolder("p");
+    Shown("b.jpg")->position = {0, 0};
+    Shown("c.jpg")->position = {300, 0};
+    Shown("d.jpg")->position = {0, 200};
+
+    SelectOnly("b.jpg");
+    Command(SDLK_m, KMOD_LCTRL, folder_.File("n"));
+    SelectOnly("c.jpg");
+    Command(SDLK_p, KMOD_LCTRL, "x_");
+    SelectOnly("d.jpg");
+    Command(SDLK_m, KMOD_LCTRL, folder_.File("sorted"));
+    Command(SDLK_m, KMOD_LCTRL, folder_.File("p"));
+    ASSERT_EQ(Paths(), (Dump{folder_.File("n/b.jpg"), folder_.File("p/d.jpg"), folder_.File("p/x_c.jpg")}));
+    if (std::string(way.how) == "quitting") {
+      // Only a changed layout is saved at exit.
+      Key(SDLK_o, 0, KMOD_LCTRL);
+      RunBatch();
+      ASSERT_TRUE(browser_->canvas.layoutChanged);
+    }
+    const CanvasPoint c = PositionOf("x_c.jpg"), d = PositionOf("d.jpg");
+    way.leave();
+    Command(SDLK_g, kCtrlShift, folder_.File("n"));
+
+    ASSERT_EQ(Title(), folder_.File("n"));
+    ASSERT_EQ(SortedNames(), (std::vector<std::string>{"b.jpg", "n1.jpg", "n2.jpg"}));
+    EXPECT_FALSE(Shown("b.jpg")->positionStored);
+    for (Image* one : browser_->images)
+      for (Image* other : browser_->images)
+        if (one != other) {
+          EXPECT_FALSE(one->position.x == other->position.x && one->position.y == other->position.y)
+              << Utf16ToUtf8(one->FileName()) << " lies on " << Utf16ToUtf8(other->FileName());
+        }
+    EXPECT_FLOAT_EQ(PositionOf("n2.jpg").x - PositionOf("n1.jpg").x, 300);
+    EXPECT_FLOAT_EQ(PositionOf("n2.jpg").y - PositionOf("n1.jpg").y, 0);
+
+    Command(SDLK_g, kCtrlShift, folder_.File("p"));
+    ASSERT_EQ(SortedNames(), (std::vector<std::string>{"d.jpg", "x_c.jpg"}));
+    EXPECT_TRUE(Shown("x_c.jpg")->positionStored);
+    EXPECT_TRUE(Shown("d.jpg")->positionStored);
+    EXPECT_FLOAT_EQ(PositionOf("x_c.jpg").x - PositionOf("d.jpg").x, c.x - d.x);
+    EXPECT_FLOAT_EQ(PositionOf("x_c.jpg").y - PositionOf("d.jpg").y, c.y - d.y);
+  }
 }
 
 // A picture stored in two folders, one copy renamed by another program while

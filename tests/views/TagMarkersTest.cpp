@@ -41,7 +41,7 @@ TEST_F(ViewsFixture, DistinctMarks) {
     for (const Tags& tags : c.view) browser.images.push_back(Tagged(tags));
     browser.UpdateTagMarkers();
     EXPECT_EQ(Marks(browser), c.marked) << &c - cases;
-    browser.DiscardImages(browser.images, false, false);
+    browser.DiscardImages(browser.images, false, false, u"");
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(ViewsFixture, LargeViewsKeepTheirMarks) {
     browser.UpdateTagMarkers();
     EXPECT_EQ(browser.images[0]->GetFlag(DistinctFlag), size >= 500) << size;
     EXPECT_EQ(browser.images[1]->GetFlag(DistinctFlag), size >= 500) << size;
-    browser.DiscardImages(browser.images, false, false);
+    browser.DiscardImages(browser.images, false, false, u"");
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(ViewsFixture, SavingReportsEveryEighthPictureWithItsShare) {
   browser.LoadDirectory(Folder() + u"/", false);
   std::vector<Report> log;
   Attached attached(&log);
-  browser.SaveLayout(browser.images, false);
+  browser.SaveLayout(browser.images, false, browser.titleText.GetText());
   ASSERT_EQ(log.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(log[k].title, u"Saving layout");
@@ -62,7 +62,7 @@ TEST_F(ViewsFixture, SavingReportsEveryEighthPictureWithItsShare) {
     EXPECT_EQ(log[k].message, browser.images[8 * k]->FileName());
   }
   log.clear();
-  browser.SaveLayout({}, false);
+  browser.SaveLayout({}, false, u"");
   EXPECT_TRUE(log.empty());
 }
 

@@ -30,7 +30,7 @@ TEST_F(ViewsFixture, LayoutIsStoredRelativeToItsCorner) {
   Shown("a.jpg")->position = {100, 50};
   Shown("b.jpg")->position = {300, 50};
   Shown("c.jpg")->position = {100, 250};
-  browser.SaveLayout(browser.images, false);
+  browser.SaveLayout(browser.images, false, browser.titleText.GetText());
   const int folder = TheDB.GetPathId(Folder(), false, false);
   const struct {
     const char16_t* name;
@@ -46,7 +46,7 @@ TEST_F(ViewsFixture, LayoutIsStoredRelativeToItsCorner) {
 TEST_F(ViewsFixture, EmptyListWritesNothing) {
   Browser& browser = Start();
   const int before = TheDB.QueryInt("select total_changes()");
-  browser.SaveLayout({}, false);
+  browser.SaveLayout({}, false, u"");
   EXPECT_EQ(TheDB.QueryInt("select total_changes()"), before);
 }
 
@@ -208,7 +208,7 @@ TEST_F(ViewsFixture, DroppedPictureKeepsItsLink) {
   Jpeg("b.jpg", 41);
   Browser& browser = Start();
   browser.LoadDirectory(Folder() + u"/", false);
-  browser.SaveLayout(browser.images, false);
+  browser.SaveLayout(browser.images, false, browser.titleText.GetText());
   browser.canvas.hoverImage = 1;
   Image* kept = browser.images[1];
   browser.DropImage(0);
