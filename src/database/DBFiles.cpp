@@ -110,6 +110,11 @@ void DBInterface::RemoveFileLink(DBFile& file, int fileId, bool user) {
        Utf16ToUtf8(file.FileName()));
 }
 
+void DBInterface::RemoveFolderLink(const DBFile& file) {
+  const int folder = GetPathId(FolderTextOf(file.sourcePath), kNotVirtual, kNotUserView);
+  Exec("delete from link_file_path where path=%d and name='%q'", folder, Utf16ToUtf8(PathNamePart(file.sourcePath)));
+}
+
 int DBInterface::GetAddedTime(const std::u16string& name, int path, int modified) {
   return QueryInt("select added from link_file_path where name='%q' and path=%d and modified=%d",
                   Utf16ToUtf8(name), path, modified);

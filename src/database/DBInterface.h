@@ -196,6 +196,9 @@ class DBInterface : public DBBase {
   // One existing location per content linked to the path, in link order.
   std::vector<std::u16string> GetPathFiles(int path);
   void RemoveFileLink(DBFile& file, int fileId, bool user);
+  // The link in the folder of the file where it is now (sourcePath) under its
+  // name, whatever content it names: for a file that was deleted.
+  void RemoveFolderLink(const DBFile& file);
   // The link's added time, 0 when there is no such link.
   int GetAddedTime(const std::u16string& name, int path, int modified);
   // Stored only on the link made with this last-write time.

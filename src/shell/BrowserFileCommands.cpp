@@ -77,7 +77,7 @@ void FollowFile(Browser& browser, const std::u16string& from, const std::u16stri
 }  // namespace
 
 // Files are deleted for good. Each picture whose file went leaves the view
-// with its link; the file row and its tags stay in the library.
+// with its links; the file row and its tags stay in the library.
 void Browser::DeleteFiles() {
   const std::vector<Image*> pictures = FileCommandPictures(images, viewMode == ViewViewer, currentImage);
   if (pictures.empty()) return;
@@ -94,6 +94,10 @@ void Browser::DeleteFiles() {
         undeleted.push_back({picture->sourcePath, reason});
         continue;
       }
+      // Besides the view's link (in a folder view the same one), the link
+      // in the file's folder goes: a search or named view would otherwise
+      // leave it naming nothing, and the tag counts would go on counting it.
+      TheDB.RemoveFolderLink(*picture);
       RemoveImage(static_cast<int>(index));
     }
   }
