@@ -125,9 +125,12 @@ class Image : public DBFile {
   // Ends a load under way: stores the colour sampled so far (once), closes
   // the decoder and finishes or drops the thumbnail-cache entry.
   void StopLoading();
-  // Stops loading and frees every tile and texture; the first known size and
-  // whether the size was probed stay.
+  // Stops loading, drops an entry write not finished, and frees every tile
+  // and texture; the first known size and whether the size was probed stay.
   void Unload();
+  // Drops a thumbnail-cache entry write not finished, with its picture file,
+  // its temporary and its memory; the picture does not start it again.
+  void DropEntryWrite();
 
   // Appends the sixteen shadow and border tiles around the loaded picture,
   // their widths fractions (ShadowSize, BorderSize) of its longer side. Made

@@ -5,6 +5,7 @@
 #include "images/Loader.h"
 #include "images/TextureTile.h"
 #include "images/ThumbCacheItem.h"
+#include "images/ThumbnailEntryWrite.h"
 
 // Also when a load is cut short: whatever was sampled is stored, once, so a
 // picture never shown whole still gets a size and colour. A folder item has
@@ -26,6 +27,7 @@ void Image::StopLoading() {
 
 void Image::Unload() {
   if (loading) StopLoading();
+  DropEntryWrite();
   loadedWidth = loadedHeight = 0;
   originalWidth = originalHeight = 0;
   hasTextures = false;
@@ -37,3 +39,8 @@ void Image::Unload() {
   glFinish();
   tiles.clear();
 }
+
+// The write keeps the entry's temporary until its last row; dropped, it
+// removes it. entryLooked stays set, so the thumbnail box does not start it
+// again.
+void Image::DropEntryWrite() { entryWrite.reset(); }

@@ -38,6 +38,13 @@ void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.namedView = view.namedView;
 }
 
+// Only drawing steps a picture's cache-entry write, and a stacked view is not
+// drawn: a write left unfinished would hold its picture file, its temporary
+// and its memory for as long as the view waits on a stack.
+void DropEntryWrites(const std::vector<Image*>& images) {
+  for (Image* image : images) image->DropEntryWrite();
+}
+
 // The forward step without its command checks: the view on the screen goes
 // onto the back stack and the top of the forward stack takes its place.
 void TakeForward(Browser& browser) {
@@ -52,6 +59,7 @@ void TakeForward(Browser& browser) {
 void Browser::PushHistory(bool clearForward) {
   SaveLayout(images, namedView, titleText.GetText());
   FileListStale();
+  DropEntryWrites(images);
   backStack.push_back(SnapshotOf(*this));
   images.clear();
   ForgetHover(*this);
@@ -79,6 +87,7 @@ void Browser::GoBack() {
   if (viewMode == ViewViewer) return;
   SaveLayout(images, namedView, titleText.GetText());
   if (backStack.empty()) return;
+  DropEntryWrites(images);
   forwardStack.push_back(SnapshotOf(*this));
   const ViewSnapshot& view = backStack.back();
   TakeBack(*this, view);

@@ -16,6 +16,7 @@
 #include "runtime/SharedTextures.h"
 #include "platform/FileSystem.h"
 #include "support/GlWindow.h"
+#include "support/OpenDescriptors.h"
 #include "support/PictureFixtures.h"
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
@@ -389,4 +390,37 @@ TEST_F(ImageDrawTest, AThumbnailBoxWritesTheEntryOfAPictureLoadedLargerFirstOnce
     EXPECT_FALSE(DrawThumbnail(*image, true, false));
     EXPECT_FALSE(FileExists(entry, 0));
   }
+}
+
+// An entry write not finished when its picture unloads goes with the load:
+// the picture file is closed, the temporary removed, and the thumbnail box
+// does not start the write again (a thumbnail load writes the entry instead).
+TEST_F(ImageDrawTest, AnEntryWriteNotFinishedGoesWhenItsPictureUnloads) {
+  g_runtime.UseThumbCache = 1;
+  g_runtime.Responsivity = 2;
+  const std::string cache = folder.File("cache");
+  mkdir(cache.c_str(), 0755);
+  g_runtime.ThumbCachePath = Utf8ToUtf16(cache);
+  const std::string picture = folder.File("p.jpg");
+  WriteJpeg(picture, JpegFixture(800, 600, 3));
+  std::unique_ptr<Image> image = Show(Utf8ToUtf16(picture));
+  for (int calls = 0; image->Draw(400, 400, true, true, false, false, false, 1) && calls < 5000; ++calls) {
+  }
+  ASSERT_EQ(image->level, 2);
+  ASSERT_EQ(DescriptorsOpenOn(picture), 0);
+  {
+    SteppingClock clock;
+    ASSERT_TRUE(DrawThumbnail(*image, true, false));
+  }
+  ASSERT_NE(image->entryWrite, nullptr);
+  EXPECT_EQ(DescriptorsOpenOn(picture), 1);
+  EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 1);
+
+  image->Unload();
+  EXPECT_EQ(image->entryWrite, nullptr);
+  EXPECT_EQ(DescriptorsOpenOn(picture), 0);
+  EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
+  EXPECT_FALSE(FileExists(Utf16ToUtf8(Image::ThumbCachePath(image->GetId())), 0));
+  DrawThumbnail(*image, true, false);
+  EXPECT_EQ(image->entryWrite, nullptr);
 }

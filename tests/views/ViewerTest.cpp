@@ -3,13 +3,18 @@
 // their view counts and viewing sessions, the fit and the loading levels,
 // the film strip, the names in the status line and rotation.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/DBInterface.h"
 #include "images/Image.h"
+#include "runtime/RuntimeValues.h"
 #include "settings/Settings.h"
 #include "support/BrowserFixture.h"
+#include "support/OpenDescriptors.h"
+#include "support/SteppingClock.h"
+#include "util/FileQueries.h"
 #include "util/TextConversion.h"
 #include "widgets/FilmStrip.h"
 
@@ -309,3 +314,43 @@ TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
 }
 
 }  // namespace
+
+// The folder is opened for its first picture, shown in the viewer before any
+// thumbnail; Space steps on and keeps it loaded beside the viewer. Back on the
+// canvas its thumbnail box writes its missing cache entry, and another folder
+// opened before that write ends drops it: nothing holds a picture file open
+// and no temporary stays in the cache.
+TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsAnUnfinishedEntryWrite) {
+  const std::string pictures[] = {Jpeg("a.jpg", 3000, 2000), Jpeg("b.jpg", 3008, 2000), Jpeg("c.jpg", 3016, 2000)};
+  std::filesystem::create_directory(folder_.File("other"));
+  browser_->LoadDirectory(Wide("a.jpg"), true);
+  ASSERT_TRUE(RenderUntilSettled());
+  Image* first = Shown("a.jpg");
+  Key(SDLK_SPACE, u' ');
+  RunBatch();
+  ASSERT_TRUE(RenderUntilSettled());
+  ASSERT_EQ(browser_->viewMode, ViewViewer);
+  ASSERT_NE(browser_->images[browser_->currentImage], first);
+  ASSERT_LE(first->level, 2) << "the picture stepped from stays loaded";
+  const std::string cache = library_.File("ThumbCache");
+  ASSERT_FALSE(FileExists(Image::ThumbCachePath(first->GetId()), 0));
+
+  // Each frame writes a row or two of an entry.
+  g_runtime.Responsivity = 1;
+  SteppingClock clock;
+  Key(SDLK_RETURN, 13);
+  RunBatch();
+  ASSERT_EQ(browser_->viewMode, ViewCanvas);
+  Frames(3);
+  ASSERT_NE(first->entryWrite, nullptr) << "the thumbnail box writes no entry";
+  ASSERT_EQ(DescriptorsOpenOn(pictures[0]), 1);
+
+  Key(SDLK_g, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
+  RunBatch();
+  Typed(folder_.File("other"));
+  Key(SDLK_RETURN, 13);
+  RunOperationBatch();
+  ASSERT_EQ(Utf16ToUtf8(browser_->titleText.GetText()), folder_.File("other"));
+  for (const std::string& picture : pictures) EXPECT_EQ(DescriptorsOpenOn(picture), 0) << picture;
+  EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
+}
