@@ -131,6 +131,11 @@ class Image : public DBFile {
   // Drops a thumbnail-cache entry write not finished, with its picture file,
   // its temporary and its memory; the picture does not start it again.
   void DropEntryWrite();
+  // The picture's view leaves the screen. What only drawing steps would wait
+  // there with its file, temporary and memory: the entry write is dropped,
+  // and a load decoded in the steps themselves unloads (the picture loads
+  // again when shown). A load decoding on a worker goes on there.
+  void LeaveScreen();
 
   // Appends the sixteen shadow and border tiles around the loaded picture,
   // their widths fractions (ShadowSize, BorderSize) of its longer side. Made

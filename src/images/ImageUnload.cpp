@@ -44,3 +44,8 @@ void Image::Unload() {
 // removes it. entryLooked stays set, so the thumbnail box does not start it
 // again.
 void Image::DropEntryWrite() { entryWrite.reset(); }
+
+void Image::LeaveScreen() {
+  DropEntryWrite();
+  if (loading && loader && !loader->OnWorker()) Unload();
+}

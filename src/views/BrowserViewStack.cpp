@@ -38,11 +38,11 @@ void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.namedView = view.namedView;
 }
 
-// Only drawing steps a picture's cache-entry write, and a stacked view is not
-// drawn: a write left unfinished would hold its picture file, its temporary
-// and its memory for as long as the view waits on a stack.
-void DropEntryWrites(const std::vector<Image*>& images) {
-  for (Image* image : images) image->DropEntryWrite();
+// A stacked view is not drawn, and what only drawing steps (an entry write,
+// a load decoded in its steps) would hold its picture file, its temporary and
+// its memory for as long as the view waits on a stack.
+void LeaveScreen(const std::vector<Image*>& images) {
+  for (Image* image : images) image->LeaveScreen();
 }
 
 // The forward step without its command checks: the view on the screen goes
@@ -59,7 +59,7 @@ void TakeForward(Browser& browser) {
 void Browser::PushHistory(bool clearForward) {
   SaveLayout(images, namedView, titleText.GetText());
   FileListStale();
-  DropEntryWrites(images);
+  LeaveScreen(images);
   backStack.push_back(SnapshotOf(*this));
   images.clear();
   ForgetHover(*this);
@@ -87,7 +87,7 @@ void Browser::GoBack() {
   if (viewMode == ViewViewer) return;
   SaveLayout(images, namedView, titleText.GetText());
   if (backStack.empty()) return;
-  DropEntryWrites(images);
+  LeaveScreen(images);
   forwardStack.push_back(SnapshotOf(*this));
   const ViewSnapshot& view = backStack.back();
   TakeBack(*this, view);

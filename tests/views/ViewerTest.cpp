@@ -13,6 +13,7 @@
 #include "settings/Settings.h"
 #include "support/BrowserFixture.h"
 #include "support/OpenDescriptors.h"
+#include "support/ScopedDecodeWorkers.h"
 #include "support/SteppingClock.h"
 #include "util/FileQueries.h"
 #include "util/TextConversion.h"
@@ -317,10 +318,12 @@ TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
 
 // The folder is opened for its first picture, shown in the viewer before any
 // thumbnail; Space steps on and keeps it loaded beside the viewer. Back on the
-// canvas its thumbnail box writes its missing cache entry, and another folder
-// opened before that write ends drops it: nothing holds a picture file open
-// and no temporary stays in the cache.
-TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsAnUnfinishedEntryWrite) {
+// canvas its thumbnail box writes its missing cache entry, while the picture
+// left goes back to its thumbnail; another folder opened before either ends
+// drops both: nothing holds a picture file open and no temporary stays in the
+// cache. (With no worker threads every load decodes in the frame's steps.)
+TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsWhatItsPicturesLeftUnfinished) {
+  ScopedDecodeWorkers decoders(0);
   const std::string pictures[] = {Jpeg("a.jpg", 3000, 2000), Jpeg("b.jpg", 3008, 2000), Jpeg("c.jpg", 3016, 2000)};
   std::filesystem::create_directory(folder_.File("other"));
   browser_->LoadDirectory(Wide("a.jpg"), true);
@@ -344,6 +347,8 @@ TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsAnUnfinishedEntryWrite) 
   Frames(3);
   ASSERT_NE(first->entryWrite, nullptr) << "the thumbnail box writes no entry";
   ASSERT_EQ(DescriptorsOpenOn(pictures[0]), 1);
+  const Image* left = browser_->images[browser_->currentImage];
+  ASSERT_TRUE(left->loading && left->cacheWriter) << "the picture left loads its thumbnail";
 
   Key(SDLK_g, 0, static_cast<SDLMod>(KMOD_LCTRL | KMOD_LSHIFT));
   RunBatch();
