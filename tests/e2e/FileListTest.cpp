@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -56,15 +57,14 @@ class FileListEndToEndTest : public ::testing::Test {
     const std::string window = desktop.FocusWindow("Lumisto", 30);
     EXPECT_FALSE(window.empty()) << program.Errors();
     if (window.empty()) return window;
-    int shown = 0;
-    for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
-      usleep(100000);
+    const bool shown = Eventually([&] {
       const Screenshot shot = desktop.Capture();
-      shown = 0;
+      int saturated = 0;
       for (int y = 0; y < shot.height; y += 2)
-        for (int x = 0; x < shot.width; x += 2) shown += Saturated(shot.At(x, y));
-    }
-    EXPECT_GE(shown, 600) << "the thumbnails never showed";
+        for (int x = 0; x < shot.width; x += 2) saturated += Saturated(shot.At(x, y));
+      return saturated >= 600;
+    });
+    EXPECT_TRUE(shown) << "the thumbnails never showed";
     return window;
   }
   // A click in the left edge strip, and the screen a moment later.

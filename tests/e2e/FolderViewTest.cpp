@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "runtime/CommandCode.h"
@@ -60,12 +61,7 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
   const std::string window = desktop.FocusWindow("Lumisto", 30);
   ASSERT_FALSE(window.empty());
 
-  int redPixels = 0;
-  for (int attempt = 0; attempt < 100 && redPixels < 300; ++attempt) {
-    usleep(100000);
-    redPixels = desktop.Capture().Count(Red);
-  }
-  EXPECT_GE(redPixels, 300) << "the thumbnails never showed";
+  EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Red) >= 300; })) << "the thumbnails never showed";
 
   // The top edge opens the menu; the pointer then goes down onto the entry.
   desktop.Xdotool({"mousemove", std::to_string(kWidth / 2), "0"});

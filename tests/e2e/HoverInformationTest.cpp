@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -63,12 +64,13 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
 
   // Where the thumbnail comes to rest: the same in two screenshots in a row.
   Bounds thumbnail, before;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    usleep(200000);
-    before = thumbnail;
-    thumbnail = BoundsOf(desktop.Capture(), Blue);
-    if (!thumbnail.Empty() && thumbnail == before) break;
-  }
+  Eventually(
+      [&] {
+        before = thumbnail;
+        thumbnail = BoundsOf(desktop.Capture(), Blue);
+        return !thumbnail.Empty() && thumbnail == before;
+      },
+      200);
   ASSERT_FALSE(thumbnail.Empty()) << "the thumbnail never showed";
   const int x = (thumbnail.x0 + thumbnail.x1) / 2, y = (thumbnail.y0 + thumbnail.y1) / 2;
 

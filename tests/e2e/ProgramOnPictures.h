@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
@@ -31,15 +32,6 @@ inline bool Saturated(const Screenshot::Rgb& p) {
 inline bool Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
-}
-
-// Waits up to ten seconds for the condition.
-inline bool Eventually(const std::function<bool()>& condition) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (condition()) return true;
-    usleep(100000);
-  }
-  return condition();
 }
 
 class ProgramOnPictures {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "TagWrittenBack.h"
 #include "database/DBInterface.h"
@@ -61,12 +62,7 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
   const std::string window = desktop.FocusWindow("Lumisto", 30);
   ASSERT_FALSE(window.empty()) << program.Errors();
-  int shown = 0;
-  for (int attempt = 0; attempt < 100 && shown < 600; ++attempt) {
-    usleep(100000);
-    shown = desktop.Capture().Count(Saturated);
-  }
-  ASSERT_GE(shown, 600) << "the thumbnails never showed";
+  ASSERT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; })) << "the thumbnails never showed";
 
   desktop.Xdotool({"key", "ctrl+a"});
   desktop.Xdotool({"key", "ctrl+t"});

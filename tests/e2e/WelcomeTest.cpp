@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Eventually.h"
 #include "support/Desktop.h"
 #include "support/ChildProcess.h"
 #include "support/ScopedEnvironment.h"
@@ -64,15 +65,16 @@ class WelcomeTest : public ::testing::Test {
     return window;
   }
 
-  // Waits (at most 10 seconds) until a frame is shown (the gradient at the
-  // top) that passes the test, and returns the last screenshot.
+  // Waits until a frame is shown (the gradient at the top) that passes the
+  // test, and returns the last screenshot.
   Screenshot WaitForScreen(bool (*test)(const Screenshot&), const std::string& png) {
     Screenshot shot;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      shot = desktop_->Capture();
-      if (shot.width && Near(shot.At(4, 0), kTop) && test(shot)) break;
-      usleep(200 * 1000);
-    }
+    Eventually(
+        [&] {
+          shot = desktop_->Capture();
+          return shot.width && Near(shot.At(4, 0), kTop) && test(shot);
+        },
+        200);
     desktop_->Capture(work_.File(png));
     return shot;
   }
