@@ -324,7 +324,7 @@ TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
 // cache. (With no worker threads every load decodes in the frame's steps.)
 TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsWhatItsPicturesLeftUnfinished) {
   ScopedDecodeWorkers decoders(0);
-  const std::string pictures[] = {Jpeg("a.jpg", 3000, 2000), Jpeg("b.jpg", 3008, 2000), Jpeg("c.jpg", 3016, 2000)};
+  const std::string pictures[] = {Jpeg("a.jpg", 800, 600), Jpeg("b.jpg", 808, 600), Jpeg("c.jpg", 816, 600)};
   std::filesystem::create_directory(folder_.File("other"));
   browser_->LoadDirectory(Wide("a.jpg"), true);
   ASSERT_TRUE(RenderUntilSettled());
