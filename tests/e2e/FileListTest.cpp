@@ -67,11 +67,18 @@ class FileListEndToEndTest : public ::testing::Test {
     EXPECT_TRUE(shown) << "the thumbnails never showed";
     return window;
   }
-  // A click in the left edge strip, and the screen a moment later.
-  Screenshot ClickTheLeftEdge(Desktop& desktop, const std::string& png) {
+  // A click in the left edge strip, and the screen once the list shows
+  // beside the gradient that had `closed` dark pixels (the last screen when
+  // it never does).
+  Screenshot ClickTheLeftEdge(Desktop& desktop, const std::string& png, int closed) {
     desktop.Xdotool({"mousemove", "2", std::to_string(kHeight / 2), "click", "1"});
-    usleep(1500000);
-    return desktop.Capture(start_.root.File(png));
+    Screenshot shot;
+    Eventually([&] {
+      shot = desktop.Capture();
+      return DarkPixelsAtTheLeft(shot) > closed + 100;
+    });
+    desktop.Capture(start_.root.File(png));
+    return shot;
   }
   void Keys(Desktop& desktop, const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
@@ -97,10 +104,10 @@ TEST_F(FileListEndToEndTest, TheKeysWalkToAPictureThatEnterOpens) {
   usleep(1000000);
   const int closed = DarkPixelsAtTheLeft(desktop.Capture());
 
-  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png")), closed + 100)
+  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png", closed)), closed + 100)
       << "the file list never showed";
   Keys(desktop, {"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
-  usleep(1000000);
+  Eventually([&] { return desktop.Xdotool({"getwindowname", window}) == "b.jpg - Lumisto\n"; });
   desktop.Capture(start_.root.File("viewer.png"));
   EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "b.jpg - Lumisto\n");
   EXPECT_TRUE(program.Running());
@@ -115,11 +122,11 @@ TEST_F(FileListEndToEndTest, EscapeClosesTheListAndThenEndsTheProgram) {
   ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
   ASSERT_FALSE(Start(desktop, program).empty());
   const int closed = DarkPixelsAtTheLeft(desktop.Capture());
-  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png")), closed + 100)
+  EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png", closed)), closed + 100)
       << "the file list never showed";
 
   desktop.Xdotool({"key", "Escape"});
-  usleep(1000000);
+  Eventually([&] { return DarkPixelsAtTheLeft(desktop.Capture()) < closed + 20; });
   EXPECT_LT(DarkPixelsAtTheLeft(desktop.Capture(start_.root.File("closed.png"))), closed + 20)
       << "the first Escape closes the list";
   EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";

@@ -324,6 +324,8 @@ TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
 // cache. (With no worker threads every load decodes in the frame's steps.)
 TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsWhatItsPicturesLeftUnfinished) {
   ScopedDecodeWorkers decoders(0);
+  // Nothing is trimmed: a sanitizer's shadow memory alone passes the budget.
+  settings_.Int(MaxMemoryUsage, 1 << 20);
   const std::string pictures[] = {Jpeg("a.jpg", 800, 600), Jpeg("b.jpg", 808, 600), Jpeg("c.jpg", 816, 600)};
   std::filesystem::create_directory(folder_.File("other"));
   browser_->LoadDirectory(Wide("a.jpg"), true);
