@@ -314,8 +314,6 @@ TEST_F(ViewerTest, RotationTurnsTheShownOrTheSelectedPictures) {
   EXPECT_EQ(browser_->images[0]->RotationTarget(), before[0] + 90);
 }
 
-}  // namespace
-
 // The folder is opened for its first picture, shown in the viewer before any
 // thumbnail; Space steps on and keeps it loaded beside the viewer. Back on the
 // canvas its thumbnail box writes its missing cache entry, while the picture
@@ -361,3 +359,5 @@ TEST_F(ViewerTest, AFolderOpenedRightAfterTheViewerDropsWhatItsPicturesLeftUnfin
   for (const std::string& picture : pictures) EXPECT_EQ(DescriptorsOpenOn(picture), 0) << picture;
   EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
 }
+
+}  // namespace
