@@ -36,6 +36,7 @@ void TakeBack(Browser& browser, const ViewSnapshot& view) {
   browser.canvas.canvasZoom = view.zoom;
   browser.canvas.camera = view.camera;
   browser.namedView = view.namedView;
+  browser.canvas.layoutChanged = view.layoutChanged;
 }
 
 // A stacked view is not drawn, and what only drawing steps (an entry write,
@@ -45,10 +46,30 @@ void LeaveScreen(const std::vector<Image*>& images) {
   for (Image* image : images) image->LeaveScreen();
 }
 
-// The forward step without its command checks: the view on the screen goes
-// onto the back stack and the top of the forward stack takes its place.
+// A saved view has no change left to save. A stacked view keeps that until
+// it is taken back and changed: saved again at exit from its stale mark, an
+// older view of a folder would put its layout over the one made last. A save
+// that fails throws, and the view stays where it is with its mark.
+void SaveForStack(Browser& browser) {
+  browser.SaveLayout(browser.images, browser.namedView, browser.titleText.GetText());
+  browser.canvas.layoutChanged = false;
+}
+
+// The view on the screen, saved, goes onto the back stack; the screen is left
+// empty.
+void PushSaved(Browser& browser) {
+  browser.FileListStale();
+  LeaveScreen(browser.images);
+  browser.backStack.push_back(SnapshotOf(browser));
+  browser.images.clear();
+  ForgetHover(browser);
+  browser.tagStatistics.clear();
+  browser.namedView = false;
+  browser.currentImage = browser.nextImage = browser.previousImage = -1;
+}
+
+// The top of the forward stack takes the place of the view just pushed.
 void TakeForward(Browser& browser) {
-  browser.PushHistory(false);
   TakeBack(browser, browser.forwardStack.back());
   browser.forwardStack.pop_back();
   browser.currentImage = -1;
@@ -57,16 +78,8 @@ void TakeForward(Browser& browser) {
 }  // namespace
 
 void Browser::PushHistory(bool clearForward) {
-  SaveLayout(images, namedView, titleText.GetText());
-  FileListStale();
-  LeaveScreen(images);
-  backStack.push_back(SnapshotOf(*this));
-  images.clear();
-  ForgetHover(*this);
-  tagStatistics.clear();
-  namedView = false;
-  canvas.layoutChanged = false;
-  currentImage = nextImage = previousImage = -1;
+  SaveForStack(*this);
+  PushSaved(*this);
   if (!clearForward) return;
   for (ViewSnapshot& view : forwardStack)
     DiscardImages(view.images, view.namedView, view.layoutChanged, view.title);
@@ -85,14 +98,13 @@ void Browser::DiscardImages(std::vector<Image*>& list, bool named, bool save, co
 
 void Browser::GoBack() {
   if (viewMode == ViewViewer) return;
-  SaveLayout(images, namedView, titleText.GetText());
+  SaveForStack(*this);
   if (backStack.empty()) return;
   LeaveScreen(images);
   forwardStack.push_back(SnapshotOf(*this));
   const ViewSnapshot& view = backStack.back();
   TakeBack(*this, view);
   tagStatistics = view.tagStatistics;
-  canvas.layoutChanged = view.layoutChanged;
   backStack.pop_back();
   nextImage = currentImage = previousImage = -1;
   ReplaceLeftList();
@@ -102,19 +114,26 @@ void Browser::GoBack() {
 // An open menu follows the stacks, also when the forward stack was empty.
 void Browser::GoForward() {
   if (viewMode == ViewViewer) return;
-  if (!forwardStack.empty()) TakeForward(*this);
+  if (!forwardStack.empty()) {
+    PushHistory(false);
+    TakeForward(*this);
+  }
   RebuildFileList();
   canvas.redrawFlags |= RedrawFrame;
   BuildMenu(true);
 }
 
-// Every view ends on the back stack or on the screen, each saved once when
-// it was pushed; then each is saved again only when its layout changed. A
-// save that fails (its box shown) must not keep the other views' pictures
-// from storing what they must as they are destroyed.
+// Every view ends on the back stack or on the screen, and only a view with a
+// change not saved yet is saved: each was saved as it was stacked. A save
+// that fails (its box shown) must not keep the other views' pictures from
+// storing what they must as they are destroyed.
 void Browser::DiscardViews() {
   try {
-    while (!forwardStack.empty()) TakeForward(*this);
+    while (!forwardStack.empty()) {
+      if (canvas.layoutChanged) SaveForStack(*this);
+      PushSaved(*this);
+      TakeForward(*this);
+    }
   } catch (const CExp&) {
   }
   auto discard = [this](std::vector<Image*>& list, bool named, bool save, const std::u16string& title) {
