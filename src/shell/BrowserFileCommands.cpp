@@ -74,6 +74,25 @@ void FollowFile(Browser& browser, const std::u16string& from, const std::u16stri
   for (const ViewSnapshot& view : browser.forwardStack) follow(view.images);
 }
 
+// Every picture object of a deleted file on both stacks goes, as the one in
+// the view did: the next save of its view would file it in its folder again.
+// A folder item showing that file stands for its folder and stays; the links
+// of those views are theirs to keep, as a view's are when it is not shown.
+void DropFromStacks(Browser& browser, const std::u16string& deleted) {
+  auto drop = [&](std::vector<Image*>& pictures) {
+    std::vector<Image*> kept;
+    for (Image* picture : pictures) {
+      if (picture->isFolder || picture->sourcePath != deleted)
+        kept.push_back(picture);
+      else
+        delete picture;
+    }
+    pictures.swap(kept);
+  };
+  for (ViewSnapshot& view : browser.backStack) drop(view.images);
+  for (ViewSnapshot& view : browser.forwardStack) drop(view.images);
+}
+
 }  // namespace
 
 // Files are deleted for good. Each picture whose file went leaves the view
@@ -89,11 +108,17 @@ void Browser::DeleteFiles() {
     const FileListHold hold(*this);
     for (Image* picture : pictures) {
       while (images[index] != picture) ++index;
+      // The view's link is removed by the file's id, which the library finds
+      // by the folder link and the file: both are gone below.
+      Identified(*picture);
       std::string reason;
       if (!DeleteFile(picture->sourcePath, &reason)) {
         undeleted.push_back({picture->sourcePath, reason});
         continue;
       }
+      // Before the folder link goes: a stacked picture whose id must be
+      // asked again as it stores its rotation finds it by that link.
+      DropFromStacks(*this, picture->sourcePath);
       // Besides the view's link (in a folder view the same one), the link
       // in the file's folder goes: a search or named view would otherwise
       // leave it naming nothing, and the tag counts would go on counting it.
