@@ -244,6 +244,11 @@ bool TouchFile(const std::string& path) { return utimensat(AT_FDCWD, path.c_str(
 
 bool MakeDirectory(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
+bool WritableFolder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 bool DeleteRegularFile(const std::string& path, std::string* reason) {
   // A link to a regular file is removed as a name; what it points to stays.
   struct stat st;

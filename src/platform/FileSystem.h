@@ -50,6 +50,8 @@ bool SetModifiedTime(const std::string& path, int64_t seconds);
 // Sets the access and last-write times to now (as writing to it would).
 bool TouchFile(const std::string& path);
 bool MakeDirectory(const std::string& path);
+// A folder (links followed) this process may enter and make files in.
+bool WritableFolder(const std::string& path);
 
 // Removes a regular file (or a link to one); never a folder, FIFO, device or
 // socket, and never a dangling link. When it fails and reason is given, reason

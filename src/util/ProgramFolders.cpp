@@ -10,28 +10,34 @@
 
 namespace {
 
-// A folder below the user data folder, created there (its last level only),
-// followed by fileName. A data folder whose name is not UTF-8 cannot be
-// carried as wide text and counts as one that cannot be named.
-std::u16string UnderUserData(const std::u16string& folderPart, const std::u16string& fileName,
-                             const char* failure) {
+// A folder below the user data folder, created there (its last level only).
+// A data folder whose name is not UTF-8 cannot be carried as wide text and
+// counts as one that cannot be named.
+std::u16string MadeUnderUserData(const std::u16string& folderPart, const char* failure) {
   const std::string home = UserDataFolder();
   std::u16string wideHome;
   if (home.empty() || !Utf8PathToWide(home, &wideHome) || !CreateFolderWithParents(home))
     throw CExp(failure);
   const std::u16string folder = PathJoin(wideHome, folderPart);
   MakeDirectory(Utf16ToUtf8(folder));
-  return PathJoin(folder, fileName);
+  return folder;
 }
 
 }  // namespace
 
+// The library and the settings live here, so the program's own folder is
+// checked, not just made: a file of its name or a data folder the user cannot
+// write in would otherwise only show when the library fails to open, after
+// the settings file was written somewhere.
 std::u16string GetApplicationDataPath(const std::u16string& fileName) {
-  return UnderUserData(u"Lumisto/", fileName, "GetApplicationDataPath fails");
+  const char* failure = "GetApplicationDataPath fails";
+  const std::u16string folder = MadeUnderUserData(u"Lumisto/", failure);
+  if (!WritableFolder(Utf16ToUtf8(folder))) throw CExp(failure);
+  return PathJoin(folder, fileName);
 }
 
 std::u16string GetThumbCachePath(const std::u16string& fileName) {
-  return UnderUserData(u"Lumisto/ThumbCache/", fileName, "GetThumbCachePath fails");
+  return PathJoin(MadeUnderUserData(u"Lumisto/ThumbCache/", "GetThumbCachePath fails"), fileName);
 }
 
 std::u16string GetFontPath(const std::u16string& fontFileName) {

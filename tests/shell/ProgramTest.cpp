@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <cstdlib>
@@ -159,24 +160,46 @@ TEST_F(ProgramTest, LibraryInAMissingFolderShowsTheOpenBox) {
   EXPECT_FALSE(fs::exists(work_.File("missing")));
 }
 
-// A data folder that cannot be made ends every start after its box, with
-// nothing written anywhere: no library, no cache, no settings.
+// A data folder that cannot be made or written in ends every start after its
+// box, with nothing written anywhere: no library, no cache, no settings.
 TEST_F(ProgramTest, UnreachableDataFolderEndsEveryStartWithItsBoxAndCode1) {
   const std::string blocker = work_.Write("not-a-folder", "bytes");
-  const std::string dataHome = blocker + "/share";
+  const std::string shadowed = work_.File("shadowed");
+  fs::create_directory(shadowed);
+  work_.Write("shadowed/Lumisto", "bytes");
+  const std::string readOnly = work_.File("read-only");
+  fs::create_directory(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  const struct {
+    const char* what;
+    std::string dataHome;
+    std::string unchanged;  // a file that keeps its bytes
+    bool asRoot;            // root writes in any folder
+  } cases[] = {
+      {"below a file", blocker + "/share", blocker, true},
+      {"its folder a file", shadowed, shadowed + "/Lumisto", true},
+      {"read-only", readOnly, "", false},
+  };
   const std::string log = work_.File("boxes.log");
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{}, {"-assoc"}, {"-clearcache"}}) {
-    const std::string start = arguments.empty() ? "plain" : arguments[0];
-    fs::remove(log);
-    EXPECT_EQ(Run(arguments, {{"XDG_DATA_HOME", dataHome.c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}}), 1)
-        << start << ": " << errors_;
-    EXPECT_EQ(errors_.find("terminate called"), std::string::npos) << start << ": " << errors_;
-    EXPECT_EQ(ReadFileBytes(log), "Caught teh exception\tGetApplicationDataPath fails\tOK\tOK\n") << start;
-    EXPECT_TRUE(fs::is_empty(folders_.ConfigHome())) << start;
-    EXPECT_TRUE(fs::is_empty(folders_.SystemConfig())) << start;
-    EXPECT_TRUE(fs::is_empty(folders_.Home())) << start;
-    EXPECT_FALSE(fs::exists(folders_.DataHome())) << start;
-    EXPECT_EQ(ReadFileBytes(blocker), "bytes") << start;
+  for (const auto& c : cases) {
+    if (!c.asRoot && geteuid() == 0) continue;
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{}, {"-assoc"}, {"-clearcache"}}) {
+      const std::string start = std::string(c.what) + ", " + (arguments.empty() ? "plain" : arguments[0]);
+      fs::remove(log);
+      EXPECT_EQ(Run(arguments, {{"XDG_DATA_HOME", c.dataHome.c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}}), 1)
+          << start << ": " << errors_;
+      EXPECT_EQ(errors_.find("terminate called"), std::string::npos) << start << ": " << errors_;
+      EXPECT_EQ(ReadFileBytes(log), "Caught teh exception\tGetApplicationDataPath fails\tOK\tOK\n") << start;
+      EXPECT_TRUE(fs::is_empty(folders_.ConfigHome())) << start;
+      EXPECT_TRUE(fs::is_empty(folders_.SystemConfig())) << start;
+      EXPECT_TRUE(fs::is_empty(folders_.Home())) << start;
+      EXPECT_FALSE(fs::exists(folders_.DataHome())) << start;
+      if (!c.unchanged.empty()) {
+        EXPECT_EQ(ReadFileBytes(c.unchanged), "bytes") << start;
+      }
+    }
   }
+  EXPECT_TRUE(fs::is_empty(readOnly));
+  EXPECT_EQ(std::distance(fs::directory_iterator(shadowed), fs::directory_iterator()), 1);
 }
