@@ -125,6 +125,9 @@ class Image : public DBFile {
   // Ends a load under way: stores the colour sampled so far (once), closes
   // the decoder and finishes or drops the thumbnail-cache entry.
   void StopLoading();
+  // Ends a load under way without storing anything: closes the decoder and
+  // finishes or drops the thumbnail-cache entry.
+  void CloseLoad();
   // Stops loading, drops an entry write not finished, and frees every tile
   // and texture; the first known size and whether the size was probed stay.
   void Unload();

@@ -15,6 +15,10 @@ void Image::StopLoading() {
     TheDB.StoreColor(*this, color, originalWidth, originalHeight);
     colorStored = true;
   }
+  CloseLoad();
+}
+
+void Image::CloseLoad() {
   band.reset();
   if (loader) {
     loader->Close();
@@ -45,7 +49,13 @@ void Image::Unload() {
 // again.
 void Image::DropEntryWrite() { entryWrite.reset(); }
 
+// The rows a load stopped here had sampled are the top of the picture: its
+// colour waits for a load that sees it whole, or a view change could fix the
+// colour of its top rows for good.
 void Image::LeaveScreen() {
   DropEntryWrite();
-  if (loading && loader && !loader->OnWorker()) Unload();
+  if (!loading || !loader || loader->OnWorker()) return;
+  CloseLoad();
+  if (!colorStored) color = ColorStats();
+  Unload();
 }

@@ -392,10 +392,11 @@ TEST_F(ImageDrawTest, AThumbnailBoxWritesTheEntryOfAPictureLoadedLargerFirstOnce
   }
 }
 
-// An entry write not finished when its picture unloads goes with the load:
-// the picture file is closed, the temporary removed, and the thumbnail box
-// does not start the write again (a thumbnail load writes the entry instead).
-TEST_F(ImageDrawTest, AnEntryWriteNotFinishedGoesWhenItsPictureUnloads) {
+// An entry write not finished goes when its picture unloads, or when its view
+// leaves the screen: the picture file is closed and the temporary removed. A
+// picture that stays loaded larger does not start the write again when it is
+// shown once more (a thumbnail load writes the entry instead).
+TEST_F(ImageDrawTest, AnEntryWriteNotFinishedGoesWhenItsPictureUnloadsOrLeavesTheScreen) {
   g_runtime.UseThumbCache = 1;
   g_runtime.Responsivity = 2;
   const std::string cache = folder.File("cache");
@@ -403,24 +404,75 @@ TEST_F(ImageDrawTest, AnEntryWriteNotFinishedGoesWhenItsPictureUnloads) {
   g_runtime.ThumbCachePath = Utf8ToUtf16(cache);
   const std::string picture = folder.File("p.jpg");
   WriteJpeg(picture, JpegFixture(800, 600, 3));
-  std::unique_ptr<Image> image = Show(Utf8ToUtf16(picture));
-  for (int calls = 0; image->Draw(400, 400, true, true, false, false, false, 1) && calls < 5000; ++calls) {
+  const struct {
+    const char* what;
+    void (Image::*leave)();
+    bool staysLoaded;
+  } ways[] = {
+      {"unloaded", &Image::Unload, false},
+      {"its view left the screen", &Image::LeaveScreen, true},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    std::unique_ptr<Image> image = Show(Utf8ToUtf16(picture));
+    for (int calls = 0; image->Draw(400, 400, true, true, false, false, false, 1) && calls < 5000; ++calls) {
+    }
+    ASSERT_EQ(image->level, 2);
+    ASSERT_EQ(DescriptorsOpenOn(picture), 0);
+    {
+      SteppingClock clock;
+      ASSERT_TRUE(DrawThumbnail(*image, true, false));
+    }
+    ASSERT_NE(image->entryWrite, nullptr);
+    EXPECT_EQ(DescriptorsOpenOn(picture), 1);
+    EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 1);
+
+    ((*image).*way.leave)();
+    EXPECT_EQ(image->entryWrite, nullptr);
+    EXPECT_EQ(DescriptorsOpenOn(picture), 0);
+    EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
+    EXPECT_FALSE(FileExists(Utf16ToUtf8(Image::ThumbCachePath(image->GetId())), 0));
+    if (!way.staysLoaded) continue;
+    ASSERT_EQ(image->level, 2);
+    ASSERT_TRUE(image->hasTextures);
+    {
+      SteppingClock clock;
+      DrawThumbnail(*image, true, false);
+    }
+    EXPECT_EQ(image->entryWrite, nullptr);
+    EXPECT_EQ(DescriptorsOpenOn(picture), 0);
+    EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
   }
-  ASSERT_EQ(image->level, 2);
-  ASSERT_EQ(DescriptorsOpenOn(picture), 0);
+}
+
+// A load decoded in the frame's own steps that stops because its view leaves
+// the screen has sampled only the picture's top rows: it stores no colour, and
+// the next load samples the whole picture.
+TEST_F(ImageDrawTest, ALoadStoppedAsItsViewLeavesTheScreenStoresNoColour) {
+  g_runtime.Responsivity = 2;
+  JpegFixture halves(400, 400, 3);
+  halves.color = {250, 0, 0};
+  halves.lowerColor = {0, 0, 250};
+  halves.lowerRows = 200;
+  WriteJpeg(folder.File("p.jpg"), halves);
+  std::unique_ptr<Image> image = Show(folder.WideFile("p.jpg"));
   {
     SteppingClock clock;
-    ASSERT_TRUE(DrawThumbnail(*image, true, false));
+    for (int calls = 0; DrawThumbnail(*image) && calls < 5000; ++calls)
+      if (image->loader->GetCurrentRow() > 20) break;
   }
-  ASSERT_NE(image->entryWrite, nullptr);
-  EXPECT_EQ(DescriptorsOpenOn(picture), 1);
-  EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 1);
+  ASSERT_TRUE(image->loading);
+  ASSERT_EQ(image->loadedHeight, 100);
+  ASSERT_LT(image->loader->GetCurrentRow(), 50);
+  image->LeaveScreen();
+  EXPECT_FALSE(image->loading);
+  EXPECT_EQ(Rows("file where color is not null"), 0);
 
-  image->Unload();
-  EXPECT_EQ(image->entryWrite, nullptr);
-  EXPECT_EQ(DescriptorsOpenOn(picture), 0);
-  EXPECT_EQ(FilesEndingWith(cache, ".tmp"), 0);
-  EXPECT_FALSE(FileExists(Utf16ToUtf8(Image::ThumbCachePath(image->GetId())), 0));
-  DrawThumbnail(*image, true, false);
-  EXPECT_EQ(image->entryWrite, nullptr);
+  for (int calls = 0; DrawThumbnail(*image) && calls < 5000; ++calls) {
+  }
+  ASSERT_FALSE(image->loading);
+  const ColorStats stored = db.GetColor(image->GetId());
+  ASSERT_TRUE(stored.averaged);
+  EXPECT_NEAR(static_cast<double>(stored.red), 125, 8);
+  EXPECT_NEAR(static_cast<double>(stored.blue), 125, 8);
 }
