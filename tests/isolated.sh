@@ -7,6 +7,14 @@ mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/xdg" "$dir/cache" "$dir/wor
 # A script or log of message boxes left in the caller's environment would answer
 # or record the boxes of every test; tests set their own.
 unset LUMISTO_MESSAGE_BOX_SCRIPT LUMISTO_MESSAGE_BOX_LOG
+# The GL driver's compiled shaders are not the program's: kept beside the test
+# program for every run, they are compiled once, as on a user's machine, and
+# not again at every start (a quit request in the first frames would otherwise
+# wait on the compiler). A caller may name another folder.
+if [ -z "${MESA_SHADER_CACHE_DIR:-}" ]; then
+  MESA_SHADER_CACHE_DIR="$(cd "$(dirname "$1")" && pwd)/gl-shader-cache"
+  export MESA_SHADER_CACHE_DIR
+fi
 HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" \
 XDG_CONFIG_DIRS="$dir/xdg" XDG_CACHE_HOME="$dir/cache" TZ=UTC LC_ALL=C.UTF-8 \
 LUMISTO_TEST_WORK="$dir/work" "$@"

@@ -75,13 +75,18 @@ TEST(FileCommandsTest, F9InTheViewerEditsOnlyTheShownPicture) {
   ProgramOnPictures program(names, "");
   ASSERT_TRUE(program.Shown()) << program.Errors();
 
-  program.Keys({"ctrl+a", "Return"});
-  usleep(700000);
-  program.Keys({"space"});
-  usleep(700000);
-  const std::string caption = program.FocusedWindowName();
+  // The caption names the picture the viewer shows.
   const std::string suffix = " - Lumisto";
-  ASSERT_GT(caption.size(), suffix.size()) << caption;
+  auto namesAPicture = [&](const std::string& caption) {
+    return caption.size() > suffix.size() && caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  std::string caption;
+  program.Keys({"ctrl+a", "Return"});
+  ASSERT_TRUE(Eventually([&] { return namesAPicture(caption = program.FocusedWindowName()); })) << caption;
+  const std::string first = caption;
+  program.Keys({"space"});
+  ASSERT_TRUE(Eventually([&] { return namesAPicture(caption = program.FocusedWindowName()) && caption != first; }))
+      << caption;
   const std::string shown = caption.substr(0, caption.size() - suffix.size());
   program.Keys({"F9"});
   program.Type("Only this one");

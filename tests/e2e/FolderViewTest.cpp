@@ -63,9 +63,26 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
 
   EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Red) >= 300; })) << "the thumbnails never showed";
 
-  // The top edge opens the menu; the pointer then goes down onto the entry.
+  // The top edge opens the menu; the pointer goes down onto the entry once the
+  // entry shows there and stands still (two screenshots in a row alike).
+  auto entry = [&](const Screenshot& shot) {
+    std::vector<int> block;
+    for (int y = parentY - 4; y <= parentY + 4; ++y)
+      for (int x = parentX - 4; x <= parentX + 4; ++x) {
+        const Screenshot::Rgb p = shot.At(x, y);
+        block.insert(block.end(), {p.r, p.g, p.b});
+      }
+    return block;
+  };
+  const std::vector<int> closed = entry(desktop.Capture());
   desktop.Xdotool({"mousemove", std::to_string(kWidth / 2), "0"});
-  usleep(1500000);
+  std::vector<int> last;
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<int> now = entry(desktop.Capture());
+    const bool settled = now != closed && now == last;
+    last = now;
+    return settled;
+  })) << "the menu never showed";
   desktop.Xdotool({"mousemove", std::to_string(parentX), std::to_string(parentY)});
   usleep(300000);
   desktop.Xdotool({"click", "1"});

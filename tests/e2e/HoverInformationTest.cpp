@@ -83,22 +83,19 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   EXPECT_TRUE(BoundsOf(arrived, Red, thumbnail.y1 + 1).Empty()) << "no panel while the pointer has just arrived";
 
   Bounds title;
-  for (int attempt = 0; attempt < 30 && title.Empty(); ++attempt) {
-    usleep(100000);
+  Eventually([&] {
     title = BoundsOf(desktop.Capture(start.root.File("rested.png")), Red, thumbnail.y1 + 1);
-  }
+    return !title.Empty();
+  });
   ASSERT_FALSE(title.Empty()) << "no panel after the pointer rested on the thumbnail";
   // Below the picture grown to 200 x 150 around its centre, centred under it.
   EXPECT_GT(title.y0, y + 75);
   EXPECT_NEAR((title.x0 + title.x1) / 2, x, 4);
 
   desktop.Xdotool({"mousemove", emptyX, emptyY});
-  bool gone = false;
-  for (int attempt = 0; attempt < 30 && !gone; ++attempt) {
-    usleep(100000);
-    gone = BoundsOf(desktop.Capture(start.root.File("left.png")), Red, thumbnail.y1 + 1).Empty();
-  }
-  EXPECT_TRUE(gone) << "the panel stayed after the pointer left the picture";
+  EXPECT_TRUE(Eventually(
+      [&] { return BoundsOf(desktop.Capture(start.root.File("left.png")), Red, thumbnail.y1 + 1).Empty(); }))
+      << "the panel stayed after the pointer left the picture";
 
   desktop.Xdotool({"key", "Escape"});
   EXPECT_EQ(program.Wait(30), 0);

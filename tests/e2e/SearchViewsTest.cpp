@@ -18,18 +18,19 @@ namespace {
 
 bool White(const Screenshot::Rgb& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
+int WhiteAcross(const Screenshot& shot, int y) {
+  int white = 0;
+  for (int x = 16; x < 200; ++x) white += White(shot.At(x, y));
+  return white;
+}
+
 // The middle of the first band of white text on the left-hand list's panel
 // (its title is red); -1 when there is none.
 int FirstRowOfTheLeftList(const Screenshot& shot) {
-  auto whiteAcross = [&](int y) {
-    int white = 0;
-    for (int x = 16; x < 200; ++x) white += White(shot.At(x, y));
-    return white;
-  };
   int y = 0;
-  while (y < kHeight && whiteAcross(y) == 0) ++y;
+  while (y < kHeight && WhiteAcross(shot, y) == 0) ++y;
   const int top = y;
-  while (y < kHeight && whiteAcross(y) > 0) ++y;
+  while (y < kHeight && WhiteAcross(shot, y) > 0) ++y;
   return top < kHeight ? (top + y) / 2 : -1;
 }
 
@@ -66,11 +67,20 @@ TEST(SearchViewsTest, SearchesAndStoredViewsFromTheKeyboardAndTheHistoryList) {
   program.Keys({"Return", "alt+Left"});
   enter("ctrl+g", "cats", "user-view.png");
 
+  // The list slides in: its first row is clicked once two screenshots in a
+  // row show it alike.
   program.Keys({"ctrl+h"});
-  usleep(1000000);
-  const Screenshot history = program.Capture("history.png");
-  const int row = FirstRowOfTheLeftList(history);
-  ASSERT_GT(row, 0) << "the History list never showed";
+  int row = -1, white = -1;
+  const bool settled = Eventually([&] {
+    const Screenshot shot = program.Capture();
+    const int now = FirstRowOfTheLeftList(shot), across = now > 0 ? WhiteAcross(shot, now) : -1;
+    const bool same = now > 0 && now == row && across == white;
+    row = now;
+    white = across;
+    return same;
+  });
+  program.Capture("history.png");
+  ASSERT_TRUE(settled) << "the History list never showed";
   program.Xdotool({"mousemove", "60", std::to_string(row), "click", "1"});
   usleep(1000000);
   program.Capture("reopened.png");

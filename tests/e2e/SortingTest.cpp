@@ -6,11 +6,13 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Eventually.h"
 #include "FreshStart.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
@@ -22,6 +24,10 @@
 namespace {
 
 using Positions = std::map<std::string, std::pair<double, double>>;
+
+const std::vector<unsigned char> kRed = {220, 30, 30}, kBlue = {30, 30, 220};
+bool Red(const Screenshot::Rgb& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
+bool Blue(const Screenshot::Rgb& p) { return p.b > 180 && p.r < 80 && p.g < 80; }
 
 class SortingTest : public ::testing::Test {
  protected:
@@ -43,16 +49,20 @@ class SortingTest : public ::testing::Test {
   }
 
   // Starts the program on the folder, presses the keys once the window is up
-  // and the pictures had time to show, keeps a screenshot, and ends the
-  // program with Escape.
-  void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png) {
+  // and both colours show, waits until the screen shows the sorted view
+  // (`sorted`), keeps a screenshot, and ends the program with Escape.
+  void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png,
+                   const std::function<bool(const Screenshot&)>& sorted) {
     ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
     const std::string window = desktop.FocusWindow("Lumisto", 30);
     ASSERT_FALSE(window.empty()) << program.Errors();
-    usleep(1500000);
+    ASSERT_TRUE(Eventually([&] {
+      const Screenshot shot = desktop.Capture();
+      return shot.Count(Red) > 0 && shot.Count(Blue) > 0;
+    })) << "the pictures never showed";
     desktop.Xdotool({"key", keys});
-    usleep(2500000);
-    shot_ = desktop.Capture(start_.root.File(png));
+    EXPECT_TRUE(Eventually([&] { return sorted(desktop.Capture()); }, 200)) << png;
+    desktop.Capture(start_.root.File(png));
     desktop.Xdotool({"key", "Escape"});
     EXPECT_EQ(program.Wait(30), 0) << png << program.Errors();
   }
@@ -69,12 +79,7 @@ class SortingTest : public ::testing::Test {
   }
 
   FreshStart start_;
-  Screenshot shot_;
 };
-
-const std::vector<unsigned char> kRed = {220, 30, 30}, kBlue = {30, 30, 220};
-bool Red(const Screenshot::Rgb& p) { return p.r > 180 && p.g < 80 && p.b < 80; }
-bool Blue(const Screenshot::Rgb& p) { return p.b > 180 && p.r < 80 && p.g < 80; }
 
 }  // namespace
 
@@ -86,7 +91,9 @@ TEST_F(SortingTest, AltNSortsByNameAndTheLayoutIsStored) {
   Picture("a100.jpg", kBlue, 122);
   Desktop desktop(640, 480);
   ASSERT_TRUE(desktop.Ready());
-  SortAndQuit(desktop, "alt+n", "by-name.png");
+  SortAndQuit(desktop, "alt+n", "by-name.png", [](const Screenshot& shot) {
+    return shot.Centre(Blue).second > shot.Centre(Red).second + 30;
+  });
   EXPECT_EQ(Stored(), (Positions{{"a10.jpg", {0, 0}}, {"a9.jpg", {100, 0}}, {"a100.jpg", {0, 100}}}));
 }
 
@@ -104,25 +111,22 @@ TEST_F(SortingTest, AltDPacksTimeGroupsTowardTheScreensShape) {
     double earlyX, earlyY;  // where the early group's top-left picture lies
   } screens[] = {{640, 480, 400, 0}, {480, 640, 0, 400}};
   for (const auto& screen : screens) {
-    const std::string shape = screen.width > screen.height ? "landscape" : "portrait";
+    const bool landscape = screen.width > screen.height;
+    const std::string shape = landscape ? "landscape" : "portrait";
     Desktop desktop(screen.width, screen.height);
     ASSERT_TRUE(desktop.Ready());
-    SortAndQuit(desktop, "alt+d", shape + ".png");
+    // On screen: the blue burst left of the red one, or above it.
+    SortAndQuit(desktop, "alt+d", shape + ".png", [landscape](const Screenshot& shot) {
+      const auto blue = shot.Centre(Blue), red = shot.Centre(Red);
+      return blue.first >= 0 && red.first >= 0 &&
+             (landscape ? blue.first + 50 < red.first : blue.second + 50 < red.second);
+    });
     const Positions stored = Stored();
     for (int i = 0; i < 4; ++i) {
       const std::pair<double, double> cell{100.0 * (i % 2), 100.0 * (i / 2)};
       EXPECT_EQ(stored.at("late" + std::to_string(i) + ".jpg"), cell) << shape << " " << i;
       const std::pair<double, double> early{screen.earlyX + cell.first, screen.earlyY + cell.second};
       EXPECT_EQ(stored.at("early" + std::to_string(i) + ".jpg"), early) << shape << " " << i;
-    }
-    // On screen: the blue burst left of the red one, or above it.
-    const auto blue = shot_.Centre(Blue), red = shot_.Centre(Red);
-    ASSERT_GE(blue.first, 0) << shape;
-    ASSERT_GE(red.first, 0) << shape;
-    if (screen.width > screen.height) {
-      EXPECT_LT(blue.first + 50, red.first) << shape;
-    } else {
-      EXPECT_LT(blue.second + 50, red.second) << shape;
     }
   }
 }

@@ -77,9 +77,9 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
 
   const int closed = DarkPixelsAtTheRight(desktop.Capture());
   desktop.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
-  usleep(1500000);
-  const Screenshot list = desktop.Capture(start.root.File("tag-list.png"));
-  EXPECT_GT(DarkPixelsAtTheRight(list), closed + 100) << "the tag list never showed";
+  EXPECT_TRUE(Eventually([&] { return DarkPixelsAtTheRight(desktop.Capture()) > closed + 100; }))
+      << "the tag list never showed";
+  desktop.Capture(start.root.File("tag-list.png"));
 
   desktop.Xdotool({"key", "Escape"});
   usleep(500000);

@@ -77,6 +77,29 @@ std::pair<int, int> BlueThumbnail(const Screenshot& shot) {
   return {static_cast<int>(sumX / count), static_cast<int>(sumY / count)};
 }
 
+struct TagListShot {
+  std::vector<int> rows;
+  std::pair<int, int> blue;
+};
+
+// What the tag list and the pictures beside it show once nothing moves any
+// more (a zoom, the list's slide-in): two screenshots in a row find the same
+// rows and the same thumbnail. The screen is kept as png.
+TagListShot SettledTagList(ProgramOnPictures& program, const std::string& png) {
+  TagListShot last{{}, {-2, -2}};
+  Eventually([&] {
+    const Screenshot shot = program.Capture();
+    const TagListShot now{ViewRows(shot), BlueThumbnail(shot)};
+    const bool same = !now.rows.empty() && now.rows == last.rows && now.blue == last.blue;
+    last = now;
+    return same;
+  });
+  program.Capture(png);
+  return last;
+}
+
+const char kCombined[] = "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n";
+
 void AddKeywords(const ProgramOnPictures& program, const std::string& name, const std::vector<std::string>& keywords) {
   std::string datasets;
   for (const std::string& keyword : keywords) datasets += IptcDataset(2, 25, keyword);
@@ -95,12 +118,10 @@ struct CanvasWithTagList {
         }) {
     if (!program.Shown()) return;
     program.Xdotool({"mousemove", "100", std::to_string(kHeight / 2), "click", "5", "click", "5"});
-    usleep(1000000);
     program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
-    usleep(1500000);
-    const Screenshot list = program.Capture("tag-list.png");
-    rows = ViewRows(list);
-    std::tie(blueX, blueY) = BlueThumbnail(list);
+    const TagListShot list = SettledTagList(program, "tag-list.png");
+    rows = list.rows;
+    std::tie(blueX, blueY) = list.blue;
   }
 
   ProgramOnPictures program;
@@ -110,6 +131,7 @@ struct CanvasWithTagList {
 
 // A row pressed, moved a few pixels within it, carried to the row at toY
 // and released there; the screenshot, when named, is taken before the release.
+// The combination asks first: its box, answered and logged, is waited for.
 void DragRowOntoRow(ProgramOnPictures& program, int fromY, int toY, const std::string& shot = "") {
   const std::string rowX = std::to_string(kWidth - kPanel / 2);
   program.Xdotool({"mousemove", rowX, std::to_string(fromY), "mousedown", "1"});
@@ -117,7 +139,6 @@ void DragRowOntoRow(ProgramOnPictures& program, int fromY, int toY, const std::s
   program.Xdotool({"mousemove", rowX, std::to_string(toY)});
   if (!shot.empty()) program.Capture(shot);
   program.Xdotool({"mouseup", "1"});
-  usleep(700000);
 }
 
 }  // namespace
@@ -145,8 +166,8 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   const Screenshot tagged = program.Capture("tagged.png");
   ASSERT_EQ(ViewRows(tagged), rows);
   DragRowOntoRow(program, rows[1], rows[0]);
+  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes();
   program.Capture("combined.png");
-  EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
 
   DBInterface library;
@@ -193,15 +214,15 @@ TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
   ASSERT_GE(blueX, 0) << "c.jpg's thumbnail is not to be seen";
   program.Xdotool({"mousemove", std::to_string(blueX), std::to_string(blueY), "click", "1"});
   program.Keys({"Return"});
-  usleep(1000000);
+  ASSERT_TRUE(Eventually([&] { return program.FocusedWindowName() == "c.jpg - Lumisto"; }))
+      << "the viewer never showed c.jpg";
   program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
-  usleep(1500000);
-  const std::vector<int> rows = ViewRows(program.Capture("viewer-tag-list.png"));
+  const std::vector<int> rows = SettledTagList(program, "viewer-tag-list.png").rows;
   ASSERT_EQ(rows.size(), 2u) << "the list's \"Image\" rows cat and dog never showed";
 
   DragRowOntoRow(program, rows[1], rows[0], "viewer-dragging.png");
+  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes();
   program.Capture("viewer-combined.png");
-  EXPECT_EQ(program.Boxes(), "Combine tags\tCombine tags? This will make 'dog' point to 'cat'.\tOKCancel\tOK\n");
   EXPECT_EQ(program.Quit(), 0) << program.Errors();
 
   DBInterface library;
