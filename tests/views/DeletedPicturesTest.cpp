@@ -20,10 +20,6 @@ class DeletedPicturesTest : public FileCommandsFixture {
     for (const TagCount& entry : TheDB.GetTopTags()) counts.push_back(Utf16ToUtf8(CountLabel(entry)));
     return counts;
   }
-  void Press(SDLKey key, SDLMod mod) {
-    Key(key, 0, mod);
-    RunBatch();
-  }
 };
 
 }  // namespace
@@ -48,13 +44,7 @@ TEST_F(DeletedPicturesTest, FilesDeletedFromASearchLeaveTheirFolderTheStackedVie
   };
   for (const auto& flow : flows) {
     SCOPED_TRACE(flow.how);
-    Stop();
-    for (const std::string& gone : {folder_.File("pics"), folder_.File("other"), library_.File("lumisto.db"),
-                                     library_.File("ThumbCache")})
-      std::filesystem::remove_all(gone);
-    Start();
-    g_runtime.ImageLoadChunk = 0;
-    for (const char* made : {"pics", "other"}) std::filesystem::create_directory(folder_.File(made));
+    StartAfresh({"pics", "other"});
     Jpeg("pics/alpha.jpg", 40);
     Jpeg("pics/bravo.jpg", 44);
     Jpeg("pics/charlie.jpg", 48);
@@ -89,8 +79,7 @@ TEST_F(DeletedPicturesTest, FilesDeletedFromASearchLeaveTheirFolderTheStackedVie
     flow.after();
 
     // The library's tag lists are kept for the whole run: the next one counts.
-    Stop();
-    Start();
+    Restart();
     const int pics = TheDB.GetPathId(Wide("pics"), false, false);
     EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where path=%d", pics), 1);
     EXPECT_EQ(TheDB.QueryInt("select count(*) from link_file_path where file in (%d,%d)", alpha, bravo), 0);

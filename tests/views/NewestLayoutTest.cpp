@@ -2,7 +2,6 @@
 // views were stepped through, the library keeps the arrangement made last.
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -32,10 +31,6 @@ class NewestLayoutTest : public FileCommandsFixture {
     Command(SDLK_g, kCtrlShift, folder_.File(relative));
     ASSERT_EQ(Title(), folder_.File(relative));
   }
-  void Press(SDLKey key, SDLMod mod) {
-    Key(key, 0, mod);
-    RunBatch();
-  }
 };
 
 }  // namespace
@@ -47,14 +42,7 @@ TEST_F(NewestLayoutTest, TheArrangementMadeLastIsKeptAtExit) {
     std::function<void()> last;     // after p's second arrangement, before the exit
   } ways[] = {
       {"opened again", [] {}, [] {}},
-      {"Back and Forward between",
-       [&] {
-         Press(SDLK_LEFT, KMOD_LALT);
-         ASSERT_EQ(Title(), folder_.File("p"));
-         Press(SDLK_RIGHT, KMOD_LALT);
-         ASSERT_EQ(Title(), folder_.File("n"));
-       },
-       [] {}},
+      {"Back and Forward between", [&] { BackAndForward("p", "n"); }, [] {}},
       {"quit with it on the forward stack", [] {},
        [&] {
          Press(SDLK_LEFT, KMOD_LALT);
@@ -64,13 +52,7 @@ TEST_F(NewestLayoutTest, TheArrangementMadeLastIsKeptAtExit) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
-    Stop();
-    for (const std::string& gone :
-         {folder_.File("n"), folder_.File("p"), library_.File("lumisto.db"), library_.File("ThumbCache")})
-      std::filesystem::remove_all(gone);
-    Start();
-    g_runtime.ImageLoadChunk = 0;
-    for (const char* made : {"n", "p"}) std::filesystem::create_directory(folder_.File(made));
+    StartAfresh({"n", "p"});
     Jpeg("n/n1.jpg", 40);
     int width = 44;
     for (const char* name : {"p/a.jpg", "p/b.jpg", "p/c.jpg", "p/d.jpg", "p/e.jpg"}) Jpeg(name, width += 4);
@@ -89,9 +71,7 @@ TEST_F(NewestLayoutTest, TheArrangementMadeLastIsKeptAtExit) {
     ASSERT_NE(last, first);
     way.last();
 
-    Stop();
-    Start();
-    g_runtime.ImageLoadChunk = 0;
+    Restart();
     Open("p");
     EXPECT_EQ(Arrangement(), last);
   }

@@ -117,30 +117,12 @@ TEST_F(RenamedPicturesTest, APictureMovedOutOfAFolderViewLeavesItsPlaceBehind) {
     std::function<void()> leave;  // leaves p; n is opened afterwards
   } ways[] = {
       {"opening n", [] {}},
-      {"Back and Forward",
-       [&] {
-         Key(SDLK_LEFT, 0, KMOD_LALT);
-         RunBatch();
-         ASSERT_EQ(Title(), folder_.File("n"));
-         Key(SDLK_RIGHT, 0, KMOD_LALT);
-         RunBatch();
-         ASSERT_EQ(Title(), folder_.File("p"));
-       }},
-      {"quitting", [&] {
-         Stop();
-         Start();
-         g_runtime.ImageLoadChunk = 0;
-       }},
+      {"Back and Forward", [&] { BackAndForward("n", "p"); }},
+      {"quitting", [&] { Restart(); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
-    Stop();
-    for (const std::string& gone : {folder_.File("n"), folder_.File("p"), folder_.File("sorted"),
-                                     library_.File("lumisto.db"), library_.File("ThumbCache")})
-      std::filesystem::remove_all(gone);
-    Start();
-    g_runtime.ImageLoadChunk = 0;
-    for (const char* made : {"n", "p", "sorted"}) std::filesystem::create_directory(folder_.File(made));
+    StartAfresh({"n", "p", "sorted"});
     Jpeg("n/n1.jpg", 40);
     Jpeg("n/n2.jpg", 44);
     Jpeg("p/b.jpg", 48);
@@ -207,14 +189,8 @@ TEST_F(RenamedPicturesTest, APictureRenamedByAnotherProgramIsFoundAtItsOtherCopy
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.renamed);
-    Stop();
-    for (const std::string& gone : {folder_.File("one"), folder_.File("two"), library_.File("lumisto.db"),
-                                     library_.File("ThumbCache")})
-      std::filesystem::remove_all(gone);
-    Start();
-    g_runtime.ImageLoadChunk = 0;
+    StartAfresh({"one", "two"});
     for (const std::string copy : {"one", "two"}) {
-      std::filesystem::create_directory(folder_.File(copy));
       Jpeg(copy + "/pelican.jpg", 52);
       OpenFolder(copy);
     }
