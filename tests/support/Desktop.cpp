@@ -1,6 +1,7 @@
 #include "support/Desktop.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -108,18 +109,41 @@ std::string Desktop::FocusWindow(const std::string& name, double seconds) const 
   return window;
 }
 
+// The channel of a pixel value under a colour mask, as 8 bits.
+static int Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
+  return static_cast<int>(value * 255 / top);
+}
+
+// Read from the server directly: the end-to-end tests poll the screen, and
+// a program started for every screenshot would cost them more than the
+// program they drive.
 Screenshot Desktop::Capture(const std::string& pngPath) const {
   Screenshot shot;
-  std::string ppm;
-  RunToEnd({"import", "-display", display_, "-window", "root", "-depth", "8", "ppm:-"}, 30, &ppm);
-  std::istringstream in(ppm);
-  std::string magic;
-  int maximum = 0;
-  in >> magic >> shot.width >> shot.height >> maximum;
-  in.get();
-  if (magic != "P6" || maximum != 255) return Screenshot();
-  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
-  in.read(reinterpret_cast<char*>(shot.rgb.data()), shot.rgb.size());
+  ::Display* display = XOpenDisplay(display_.c_str());
+  if (!display) return shot;
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XImage* image = nullptr;
+  if (XGetWindowAttributes(display, root, &attributes))
+    image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (image) {
+    shot.width = image->width;
+    shot.height = image->height;
+    shot.rgb.reserve(static_cast<size_t>(shot.width) * shot.height * 3);
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->red_mask)));
+        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->green_mask)));
+        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->blue_mask)));
+      }
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
   if (!pngPath.empty())
     RunToEnd({"import", "-display", display_, "-window", "root", pngPath}, 30);
   return shot;
