@@ -4,7 +4,7 @@
 # In: PROGRAM, ISOLATE (tests/isolated.sh), PREFIX (the program's folder) and
 # COST (where CTest starts it among the others).
 execute_process(COMMAND "${ISOLATE}" "${PROGRAM}" --gtest_list_tests
-  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 60)
+  OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE status TIMEOUT 60)
 if(NOT status EQUAL 0)
   # A program that cannot even list its tests fails as a test, with its words.
   add_test("${PREFIX}/listing" "${ISOLATE}" "${PROGRAM}" --gtest_list_tests)

@@ -3,7 +3,6 @@
 // Yes by the box script) deletes them, and Edit IPTC data (F9) writes a typed
 // headline into the picture, on the canvas and in the viewer.
 
-
 #include <string>
 #include <vector>
 

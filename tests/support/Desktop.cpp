@@ -109,14 +109,19 @@ std::string Desktop::FocusWindow(const std::string& name, double seconds) const 
   return window;
 }
 
-// The channel of a pixel value under a colour mask, as 8 bits.
-static int Channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
+// One channel of the server's pixel values, brought to 8 bits.
+struct ChannelMask {
+  explicit ChannelMask(unsigned long mask) : mask(mask) {
+    while (mask != 0 && ((mask >> shift) & 1) == 0) ++shift;
+    top = mask >> shift;
+  }
+  unsigned char Of(unsigned long pixel) const {
+    return top == 0 ? 0 : static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+  }
+  unsigned long mask;
   int shift = 0;
-  while (((mask >> shift) & 1) == 0) ++shift;
-  const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
-  return static_cast<int>(value * 255 / top);
-}
+  unsigned long top = 0;
+};
 
 // Read from the server directly: the end-to-end tests poll the screen, and
 // a program started for every screenshot would cost them more than the
@@ -134,12 +139,11 @@ Screenshot Desktop::Capture(const std::string& pngPath) const {
     shot.width = image->width;
     shot.height = image->height;
     shot.rgb.reserve(static_cast<size_t>(shot.width) * shot.height * 3);
+    const ChannelMask red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     for (int y = 0; y < shot.height; ++y)
       for (int x = 0; x < shot.width; ++x) {
         const unsigned long pixel = XGetPixel(image, x, y);
-        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->red_mask)));
-        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->green_mask)));
-        shot.rgb.push_back(static_cast<unsigned char>(Channel(pixel, image->blue_mask)));
+        shot.rgb.insert(shot.rgb.end(), {red.Of(pixel), green.Of(pixel), blue.Of(pixel)});
       }
     XDestroyImage(image);
   }
