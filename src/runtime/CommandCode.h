@@ -1,7 +1,8 @@
 #pragma once
 // Menu entries and keyboard shortcuts never run operations themselves: they post
 // one of these codes as an SDL user event, and the event loop's switch runs the
-// operation when the event comes out of the queue. Codes above 34 are ignored.
+// operation as soon as the event that posted it has been handled, before any
+// event queued after that one. Codes above 34 are ignored.
 
 enum CommandCode {
   CommandOpen = 0,

@@ -29,7 +29,10 @@ void EventLoop::Run() {
     input_.mode = browser_.inputMode;
     input_.text = browser_.inputField.GetText();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Guarded([&] { Handle(event); });
+    while (SDL_PollEvent(&event)) {
+      Guarded([&] { Handle(event); });
+      RunPushedCommands();
+    }
     if (!quit_ && FrameDue(browser_.canvas.redrawFlags, SDL_GetTicks(), browser_.lastFrameTime)) {
       Guarded([&] { browser_.Render(true, true, true); });
       continue;
@@ -56,6 +59,17 @@ void EventLoop::Handle(const SDL_Event& event) {
       break;
     default: break;
   }
+}
+
+// SDL puts a pushed command behind every event it has pumped already, and a
+// busy program finds the keys typed after Ctrl+F there before the command
+// that opens their field. So what handling one event pushes runs before the
+// next event: the letters reach the field, and keys after Back reach the
+// view it shows.
+void EventLoop::RunPushedCommands() {
+  SDL_Event command;
+  while (SDL_PeepEvents(&command, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_USEREVENT)) == 1)
+    Guarded([&] { Handle(command); });
 }
 
 void EventLoop::HandleKeyPress(const SDL_KeyboardEvent& key) {

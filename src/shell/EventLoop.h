@@ -34,6 +34,7 @@ class EventLoop {
 
  private:
   void Handle(const SDL_Event& event);
+  void RunPushedCommands();
   void HandleKeyPress(const SDL_KeyboardEvent& key);
   void HandleKeyRelease(const SDL_KeyboardEvent& key);
   void HandleMotion(const SDL_MouseMotionEvent& motion);

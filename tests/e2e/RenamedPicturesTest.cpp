@@ -21,6 +21,12 @@ namespace {
 bool Green(const Screenshot::Rgb& p) { return p.g > 150 && p.r < 80 && p.b < 80; }
 bool Blue(const Screenshot::Rgb& p) { return p.b > 180 && p.r < 80 && p.g < 80; }
 
+// The top of the screen, where the view's title shows.
+std::vector<unsigned char> TitleRows(const Screenshot& shot) {
+  const size_t rows = 40;
+  return {shot.rgb.begin(), shot.rgb.begin() + std::min(shot.rgb.size(), rows * shot.width * 3)};
+}
+
 // The files a stored search of the library shows, each where it exists now.
 std::vector<std::string> FilesOf(DBInterface& library, const std::string& label) {
   const int search = library.QueryInt("select id from path where virtual and parent=0 and name='%q'", label);
@@ -75,17 +81,24 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
     Desktop desktop(kWidth, kHeight);
     ASSERT_TRUE(desktop.Ready());
     ChildProcess later({LUMISTO_PROGRAM, "-deepfind", "zebra"}, {{"DISPLAY", desktop.Display().c_str()}});
-    ASSERT_FALSE(desktop.FocusWindow("Lumisto", 30).empty()) << later.Errors();
+    const std::string window = desktop.FocusWindow("Lumisto", 30);
+    ASSERT_FALSE(window.empty()) << later.Errors();
     EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
         << "the three pictures never showed";
-    desktop.Capture(program.Root().File("deepfind.png"));
+    const std::vector<unsigned char> deepTitle = TitleRows(desktop.Capture(program.Root().File("deepfind.png")));
+    // Typed at once: the letters wait for the field Ctrl+F opens.
     desktop.Xdotool({"key", "ctrl+f"});
-    usleep(300000);
     desktop.Xdotool({"type", "--delay", "50", "zebra"});
     desktop.Xdotool({"key", "Return"});
-    usleep(1000000);
+    // Escape would stop the search while it loads: the new title shows, and
+    // the caption no longer names a progress display. The screen is read
+    // first, so a title drawn by the progress display is seen with its
+    // caption.
+    EXPECT_TRUE(Eventually([&] {
+      return TitleRows(desktop.Capture()) != deepTitle && desktop.Xdotool({"getwindowname", window}) == "Lumisto\n";
+    })) << "the fast search's title never showed";
     EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
-        << "the fast search never showed the three pictures";
+        << "the fast search does not show the three pictures";
     desktop.Capture(program.Root().File("fast-search.png"));
     for (int press = 0; press < 3 && later.Running(); ++press) {
       desktop.Xdotool({"key", "Escape"});

@@ -351,7 +351,6 @@ TEST_F(CanvasEventsTest, AClickOnTheMessageClosesItAndSelectsNothing) {
 
 TEST_F(CanvasEventsTest, SearchFieldTakesTheTypingAndItsKeyClosesIt) {
   Add(0, 0, "cat.jpg");
-  // The key queues the command behind what is queued already.
   Key(SDLK_f, 0, KMOD_LCTRL);
   RunBatch();
   Typed("ca");
