@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -36,24 +35,23 @@ std::pair<double, double> Screenshot::Centre(bool (*test)(const Rgb&)) const {
 
 Desktop::Desktop(int width, int height) {
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  // Numbers far from the ones people and the other test runs use; a number
-  // another server took in the meantime makes this one exit, and the next is
-  // tried. The server keeps its state (the keyboard map) when its last client
-  // leaves, as a test's programs come and go.
-  for (int n = 300 + getpid() % 200; n < 700; ++n) {
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    if (access(lock.c_str(), F_OK) == 0) continue;
-    auto server = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int wait = 0; wait < 100 && server->Running(); ++wait) {
-      if (access(socket.c_str(), F_OK) == 0) {
-        display_ = ":" + std::to_string(n);
-        server_ = std::move(server);
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The server takes a free display number itself and writes it to its
+  // standard output once it accepts connections. A number chosen here from
+  // the lock files could be taken by another test's server between the look
+  // and the start, and both tests would then drive that one server. The server
+  // keeps its state (the keyboard map) when its last client leaves, as a
+  // test's programs come and go.
+  auto server = std::make_unique<ChildProcess>(std::vector<std::string>{
+      "Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+  for (int wait = 0; wait < 200 && server->Running(); ++wait) {
+    const std::string output = server->Output();
+    const size_t end = output.find('\n');
+    if (end != std::string::npos) {
+      display_ = ":" + output.substr(0, end);
+      server_ = std::move(server);
+      return;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 }
 

@@ -26,7 +26,8 @@ struct Screenshot {
 
 class Desktop {
  public:
-  // Starts Xvfb on a free display number with a screen of the given size.
+  // Starts Xvfb, on a display number it chooses, with a screen of the given
+  // size; not Ready when it could not start within ten seconds.
   Desktop(int width, int height);
   bool Ready() const { return server_ != nullptr; }
   const std::string& Display() const { return display_; }
