@@ -60,6 +60,13 @@ Browser& BrowserFixture::Start() {
   };
   started_ = true;
   EXPECT_FALSE(browser_->Failed());
+  // SDL resizes the process's one window in place for each main screen,
+  // keeping its GL context, and the software GL driver reads the window's size
+  // again only in the first drawing after a buffer swap: the frames of a main
+  // screen larger than the one that drew last would be cut to that one's size
+  // until its event loop shows a frame, and the frames a test draws to read
+  // back show none.
+  if (browser_->WindowOpen()) SDL_GL_SwapBuffers();
   for (SDL_Event event; SDL_PollEvent(&event);) {
   }
   return *browser_;
