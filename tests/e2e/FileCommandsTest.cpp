@@ -26,7 +26,7 @@ TEST(FileCommandsTest, AddPrefixRenamesAndCtrlDeleteDeletesTheSelectedPictures) 
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   const std::vector<std::string> names = {"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
   ProgramOnPictures program(names, "Yes\n");
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
 
   program.Keys({"ctrl+a", "ctrl+p"});
   program.Type("s_");
@@ -35,7 +35,7 @@ TEST(FileCommandsTest, AddPrefixRenamesAndCtrlDeleteDeletesTheSelectedPictures) 
     for (const std::string& name : names)
       if (!Exists(program.File("s_" + name)) || Exists(program.File(name))) return false;
     return true;
-  })) << "the pictures were not renamed";
+  })) << "the pictures were not renamed" << program.Seen();
   program.Capture("renamed.png");
 
   program.Keys({"ctrl+Delete"});
@@ -43,26 +43,26 @@ TEST(FileCommandsTest, AddPrefixRenamesAndCtrlDeleteDeletesTheSelectedPictures) 
     for (const std::string& name : names)
       if (Exists(program.File("s_" + name))) return false;
     return true;
-  })) << "the pictures were not deleted";
+  })) << "the pictures were not deleted" << program.Seen();
   EXPECT_EQ(program.Boxes(), "Delete files\tDelete selected files?\tYesNo\tYes\n");
   program.Capture("deleted.png");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 }
 
 TEST(FileCommandsTest, F9PutsATypedHeadlineIntoThePictureAndKeepsItsTime) {
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   ProgramOnPictures program({"harbour.jpg"}, "");
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
 
   program.Keys({"ctrl+a", "F9"});
   program.Type("Harbour at dawn");
   program.Capture("dialog.png");
   program.Keys(kSaveKeys);
   const std::string picture = program.File("harbour.jpg");
-  EXPECT_TRUE(Eventually([&] { return ExifToolValue(picture, "Headline") == "Harbour at dawn"; }));
+  EXPECT_TRUE(Eventually([&] { return ExifToolValue(picture, "Headline") == "Harbour at dawn"; })) << program.Seen();
   EXPECT_EQ(ModifiedTime(picture), kOldTime);
   EXPECT_EQ(program.Boxes(), "");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 }
 
 // All three selected, Enter shows the first and Space the next selected one:
@@ -71,7 +71,7 @@ TEST(FileCommandsTest, F9InTheViewerEditsOnlyTheShownPicture) {
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   const std::vector<std::string> names = {"a.jpg", "b.jpg", "c.jpg"};
   ProgramOnPictures program(names, "");
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
 
   // The caption names the picture the viewer shows.
   const std::string suffix = " - Lumisto";
@@ -80,21 +80,22 @@ TEST(FileCommandsTest, F9InTheViewerEditsOnlyTheShownPicture) {
   };
   std::string caption;
   program.Keys({"ctrl+a", "Return"});
-  ASSERT_TRUE(Eventually([&] { return namesAPicture(caption = program.FocusedWindowName()); })) << caption;
+  ASSERT_TRUE(Eventually([&] { return namesAPicture(caption = program.FocusedWindowName()); }))
+      << caption << program.Seen();
   const std::string first = caption;
   program.Keys({"space"});
   ASSERT_TRUE(Eventually([&] { return namesAPicture(caption = program.FocusedWindowName()) && caption != first; }))
-      << caption;
+      << caption << program.Seen();
   const std::string shown = caption.substr(0, caption.size() - suffix.size());
   program.Keys({"F9"});
   program.Type("Only this one");
   program.Capture("viewer-dialog.png");
   program.Keys(kSaveKeys);
   EXPECT_TRUE(Eventually([&] { return ExifToolValue(program.File(shown), "Headline") == "Only this one"; }))
-      << shown;
+      << shown << program.Seen();
   for (const std::string& name : names)
     if (name != shown) {
       EXPECT_EQ(ExifToolValue(program.File(name), "Headline"), "") << name;
     }
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 }

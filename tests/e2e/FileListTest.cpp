@@ -13,6 +13,7 @@
 
 #include "Eventually.h"
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
@@ -54,8 +55,8 @@ class FileListEndToEndTest : public ::testing::Test {
 
   // The program on the folder, its window focused once the thumbnails show.
   std::string Start(Desktop& desktop, ChildProcess& program) {
-    const std::string window = desktop.FocusWindow("Lumisto", 30);
-    EXPECT_FALSE(window.empty()) << program.Errors();
+    const std::string window = desktop.FocusWindow("Lumisto", kHangLimitSeconds);
+    EXPECT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
     if (window.empty()) return window;
     const bool shown = Eventually([&] {
       const Screenshot shot = desktop.Capture();
@@ -64,7 +65,7 @@ class FileListEndToEndTest : public ::testing::Test {
         for (int x = 0; x < shot.width; x += 2) saturated += Saturated(shot.At(x, y));
       return saturated >= 600;
     });
-    EXPECT_TRUE(shown) << "the thumbnails never showed";
+    EXPECT_TRUE(shown) << "the thumbnails never showed" << WhatWasSeen(desktop, &program);
     return window;
   }
   // A click in the left edge strip, and the screen once the list shows
@@ -105,15 +106,15 @@ TEST_F(FileListEndToEndTest, TheKeysWalkToAPictureThatEnterOpens) {
   const int closed = DarkPixelsAtTheLeft(desktop.Capture());
 
   EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png", closed)), closed + 100)
-      << "the file list never showed";
+      << "the file list never showed" << WhatWasSeen(desktop, &program);
   Keys(desktop, {"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
   Eventually([&] { return desktop.Xdotool({"getwindowname", window}) == "b.jpg - Lumisto\n"; });
   desktop.Capture(start_.root.File("viewer.png"));
-  EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "b.jpg - Lumisto\n");
+  EXPECT_EQ(desktop.Xdotool({"getwindowname", window}), "b.jpg - Lumisto\n") << WhatWasSeen(desktop, &program);
   EXPECT_TRUE(program.Running());
 
   desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 }
 
 TEST_F(FileListEndToEndTest, EscapeClosesTheListAndThenEndsTheProgram) {
@@ -123,13 +124,13 @@ TEST_F(FileListEndToEndTest, EscapeClosesTheListAndThenEndsTheProgram) {
   ASSERT_FALSE(Start(desktop, program).empty());
   const int closed = DarkPixelsAtTheLeft(desktop.Capture());
   EXPECT_GT(DarkPixelsAtTheLeft(ClickTheLeftEdge(desktop, "file-list.png", closed)), closed + 100)
-      << "the file list never showed";
+      << "the file list never showed" << WhatWasSeen(desktop, &program);
 
   desktop.Xdotool({"key", "Escape"});
   Eventually([&] { return DarkPixelsAtTheLeft(desktop.Capture()) < closed + 20; });
   EXPECT_LT(DarkPixelsAtTheLeft(desktop.Capture(start_.root.File("closed.png"))), closed + 20)
-      << "the first Escape closes the list";
+      << "the first Escape closes the list" << WhatWasSeen(desktop, &program);
   EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";
   desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ProgramOnPictures.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "util/TextConversion.h"
 
@@ -40,15 +41,15 @@ TEST(FileSizeLimitTest, ALibraryWritePastTheLimitFailsWithABoxAndTheProgramGoesO
                        {{"DISPLAY", desktop.Display().c_str()},
                         {"LUMISTO_MESSAGE_BOX_SCRIPT", script.c_str()},
                         {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}});
-  const bool shown = !desktop.FocusWindow("Lumisto", 30).empty();
-  ASSERT_TRUE(shown) << "exit code " << program.Wait(1) << " (-1: a signal)\n" << program.Errors();
+  const bool shown = !desktop.FocusWindow("Lumisto", kHangLimitSeconds).empty();
+  ASSERT_TRUE(shown) << WhatWasSeen(desktop, &program) << "\nexit code " << program.Wait(1) << " (-1: a signal)";
   // The folder's pictures are filed in one transaction, whose commit fails.
   const std::string failed = "Caught teh exception\tdisk I/O error\\nQuery: commit";
   EXPECT_TRUE(Eventually([&] { return ReadFileBytes(log).find(failed) != std::string::npos; }))
-      << ReadFileBytes(log);
+      << ReadFileBytes(log) << WhatWasSeen(desktop, &program);
   EXPECT_TRUE(program.Running());
   desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 
   DBInterface db;
   db.OpenFile(Utf8ToUtf16(library));

@@ -3,13 +3,13 @@
 // once it has ended.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "database/DBFile.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
@@ -22,7 +22,8 @@
 namespace {
 
 struct Visits {
-  int exitCode = -1;
+  bool ended = false;   // with exit code 0
+  std::string failure;  // what was seen when it did not
   std::string boxes;
   std::vector<std::string> folders;   // of the history rows of folders, oldest first
   std::vector<std::string> searches;  // of the history rows of searches, oldest first
@@ -30,8 +31,10 @@ struct Visits {
 };
 
 // Starts the program on a desktop of its own with these arguments, ends it
-// with Escape once its window shows under that caption, and reads the places
-// it visited. prepare, when given, fills the library before the program starts.
+// with Ctrl+Q once its window shows under that caption, and reads the places
+// it visited. A folder load or a search still under way hands Ctrl+Q back to
+// the program, which ends after it; Escape would stop it, and the program
+// would stay. prepare, when given, fills the library before the program starts.
 Visits RunOn(const std::vector<std::string>& arguments, const std::string& caption,
              const std::function<void(DBInterface&)>& prepare = nullptr) {
   FreshUserFolders folders;
@@ -49,10 +52,15 @@ Visits RunOn(const std::vector<std::string>& arguments, const std::string& capti
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::string log = work.File("boxes.log");
   ChildProcess program(argv, {{"DISPLAY", desktop.Display().c_str()}, {"LUMISTO_MESSAGE_BOX_LOG", log.c_str()}});
-  const std::string window = desktop.FocusWindow(caption, 30);
-  if (window.empty()) return visits;
-  desktop.Xdotool({"key", "Escape"});
-  visits.exitCode = program.Wait(30);
+  const std::string window = desktop.FocusWindow(caption, kHangLimitSeconds);
+  if (window.empty()) {
+    visits.failure = "no window named \"" + caption + "\"" + WhatWasSeen(desktop, &program);
+    return visits;
+  }
+  desktop.Xdotool({"key", "ctrl+q"});
+  const ::testing::AssertionResult ended = EndsWithCodeZero(desktop, program);
+  visits.ended = ended;
+  visits.failure = ended.message();
   visits.boxes = ReadFileBytes(log);
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(folders.LibraryPath()));
@@ -86,7 +94,7 @@ TEST(FirstViewTest, APathOnTheCommandLineOpensItsFolder) {
   };
   for (const auto& c : cases) {
     const Visits visits = RunOn({c.argument}, c.caption);
-    EXPECT_EQ(visits.exitCode, 0) << c.argument;
+    EXPECT_TRUE(visits.ended) << c.argument << visits.failure;
     EXPECT_EQ(visits.boxes, "") << c.argument;
     EXPECT_EQ(visits.folders, c.visited) << c.argument;
   }
@@ -123,7 +131,7 @@ TEST(FirstViewTest, ASearchOnTheCommandLineOpensWhatItFinds) {
   for (const auto& c : cases) {
     const std::string trace = c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
     const Visits visits = RunOn(c.arguments, "Lumisto", known);
-    EXPECT_EQ(visits.exitCode, 0) << trace;
+    EXPECT_TRUE(visits.ended) << trace << visits.failure;
     EXPECT_EQ(visits.boxes, "") << trace;
     EXPECT_EQ(visits.searches, c.searches) << trace;
     EXPECT_EQ(visits.storedPaths, static_cast<int>(c.searches.size())) << trace;
@@ -155,17 +163,16 @@ TEST(FirstViewTest, AMissingPathOfAnyLengthIsNamedOnTheStatusLine) {
     ASSERT_TRUE(desktop.Ready());
     const std::string path = "/" + std::string(length - 1, 'x');
     ChildProcess program({LUMISTO_PROGRAM, path}, {{"DISPLAY", desktop.Display().c_str()}});
-    ASSERT_FALSE(desktop.FocusWindow("Lumisto", 30).empty()) << length;
-    Screenshot shot;
-    bool named = false;
-    for (int attempt = 0; attempt < 100 && !named; ++attempt) {
-      shot = desktop.Capture();
-      named = shot.width && textIn(shot, 4, 80) > 20 && textIn(shot, kWidth - 80, kWidth - 4) > 20;
-      if (!named) usleep(300 * 1000);
-    }
+    ASSERT_FALSE(desktop.FocusWindow("Lumisto", kHangLimitSeconds).empty()) << length << WhatWasSeen(desktop, &program);
+    const bool named = Eventually(
+        [&] {
+          const Screenshot shot = desktop.Capture();
+          return shot.width && textIn(shot, 4, 80) > 20 && textIn(shot, kWidth - 80, kWidth - 4) > 20;
+        },
+        300);
+    EXPECT_TRUE(named) << length << WhatWasSeen(desktop, &program);
     desktop.Capture(work.File("status.png"));
-    EXPECT_TRUE(named) << length;
     desktop.Xdotool({"key", "Escape"});
-    EXPECT_EQ(program.Wait(30), 0) << length;
+    EXPECT_TRUE(EndsWithCodeZero(desktop, program)) << length;
   }
 }

@@ -11,6 +11,7 @@
 
 #include "Eventually.h"
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "runtime/CommandCode.h"
 #include "settings/Settings.h"
@@ -58,10 +59,11 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.FocusWindow("Lumisto", 30);
-  ASSERT_FALSE(window.empty());
+  const std::string window = desktop.FocusWindow("Lumisto", kHangLimitSeconds);
+  ASSERT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
 
-  EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Red) >= 300; })) << "the thumbnails never showed";
+  EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Red) >= 300; }))
+      << "the thumbnails never showed" << WhatWasSeen(desktop, &program);
 
   // The top edge opens the menu; the pointer goes down onto the entry once the
   // entry shows there and stands still (two screenshots in a row alike).
@@ -82,13 +84,14 @@ TEST(FolderViewTest, ThumbnailsShowAndTheParentEntryOpensTheFolderAbove) {
     const bool settled = now != closed && now == last;
     last = now;
     return settled;
-  })) << "the menu never showed";
+  })) << "the menu never showed" << WhatWasSeen(desktop, &program);
   desktop.Xdotool({"mousemove", std::to_string(parentX), std::to_string(parentY)});
   usleep(300000);
   desktop.Xdotool({"click", "1"});
-  usleep(1500000);
-  desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0);
+  // The parent folder's load hands Ctrl+Q back, and the program ends after it
+  // (Escape would stop the load).
+  desktop.Xdotool({"key", "ctrl+q"});
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));

@@ -12,6 +12,7 @@
 
 #include "Eventually.h"
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
 #include "support/PictureFixtures.h"
@@ -59,8 +60,8 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.FocusWindow("Lumisto", 30);
-  ASSERT_FALSE(window.empty()) << program.Errors();
+  const std::string window = desktop.FocusWindow("Lumisto", kHangLimitSeconds);
+  ASSERT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
 
   // Where the thumbnail comes to rest: the same in two screenshots in a row.
   Bounds thumbnail, before;
@@ -71,7 +72,7 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
         return !thumbnail.Empty() && thumbnail == before;
       },
       200);
-  ASSERT_FALSE(thumbnail.Empty()) << "the thumbnail never showed";
+  ASSERT_FALSE(thumbnail.Empty()) << "the thumbnail never showed" << WhatWasSeen(desktop, &program);
   const int x = (thumbnail.x0 + thumbnail.x1) / 2, y = (thumbnail.y0 + thumbnail.y1) / 2;
 
   // Parked on empty canvas for a second, then straight onto the thumbnail.
@@ -87,7 +88,8 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
     title = BoundsOf(desktop.Capture(start.root.File("rested.png")), Red, thumbnail.y1 + 1);
     return !title.Empty();
   });
-  ASSERT_FALSE(title.Empty()) << "no panel after the pointer rested on the thumbnail";
+  ASSERT_FALSE(title.Empty()) << "no panel after the pointer rested on the thumbnail"
+                              << WhatWasSeen(desktop, &program);
   // Below the picture grown to 200 x 150 around its centre, centred under it.
   EXPECT_GT(title.y0, y + 75);
   EXPECT_NEAR((title.x0 + title.x1) / 2, x, 4);
@@ -95,8 +97,8 @@ TEST(HoverInformationTest, APanelShowsUnderAThumbnailOnceThePointerRestsOnIt) {
   desktop.Xdotool({"mousemove", emptyX, emptyY});
   EXPECT_TRUE(Eventually(
       [&] { return BoundsOf(desktop.Capture(start.root.File("left.png")), Red, thumbnail.y1 + 1).Empty(); }))
-      << "the panel stayed after the pointer left the picture";
+      << "the panel stayed after the pointer left the picture" << WhatWasSeen(desktop, &program);
 
   desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0);
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 }

@@ -16,6 +16,7 @@
 
 #include "Eventually.h"
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -57,14 +58,15 @@ class ProgramOnPictures {
         EnvironmentChanges{{"DISPLAY", desktop_->Display().c_str()},
                            {"LUMISTO_MESSAGE_BOX_SCRIPT", script.c_str()},
                            {"LUMISTO_MESSAGE_BOX_LOG", log_.c_str()}});
-    const std::string window = desktop_->FocusWindow("Lumisto", 30);
+    const std::string window = desktop_->FocusWindow("Lumisto", kHangLimitSeconds);
     if (window.empty()) return;
     shown_ = Eventually([&] { return SaturatedPixels() >= 200 * static_cast<int>(names.size()); });
   }
 
-  // False (with what the program said) when the thumbnails never showed.
+  // False when the thumbnails never showed.
   bool Shown() const { return shown_; }
-  std::string Errors() const { return program_ ? program_->Errors() : "no desktop"; }
+  // What a failed wait saw (WhatWasSeen.h).
+  std::string Seen() const { return desktop_->Ready() ? WhatWasSeen(*desktop_, program_.get()) : "no desktop"; }
   std::string File(const std::string& name) const { return pictures_ + "/" + name; }
   std::string Boxes() const { return ReadFileBytes(log_); }
   const TestFolder& Root() const { return start_.root; }
@@ -93,10 +95,11 @@ class ProgramOnPictures {
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
     return name;
   }
-  // Escape closes one thing a press, and ends the program once nothing is open.
-  int Quit() {
-    for (int press = 0; press < 3 && program_->Running(); ++press) Keys({"Escape"});
-    return program_->Wait(30);
+  // Ctrl+Q ends the program once what it is doing has ended: an operation
+  // still under way hands the key back (Escape would stop the operation).
+  ::testing::AssertionResult Quit() {
+    Keys({"ctrl+q"});
+    return EndsWithCodeZero(*desktop_, *program_);
   }
 
  private:

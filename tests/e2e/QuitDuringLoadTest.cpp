@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -70,11 +71,11 @@ TEST(QuitDuringLoadTest, SigtermDuringAFolderLoadEndsTheProgramCleanly) {
     // end it as well as one that comes during it.
     const std::string library = folders.LibraryPath();
     for (int wait = 0; wait < 12000 && access(library.c_str(), F_OK) != 0; ++wait) usleep(5000);
-    ASSERT_EQ(access(library.c_str(), F_OK), 0) << program.Errors();
+    ASSERT_EQ(access(library.c_str(), F_OK), 0) << WhatWasSeen(desktop, &program);
     usleep(static_cast<useconds_t>(random.Next() % 1200) * 1000);
     ASSERT_EQ(kill(program.Pid(), SIGTERM), 0);
     const auto killed = std::chrono::steady_clock::now();
-    EXPECT_EQ(program.Wait(exitLimit), 0) << program.Errors();
+    EXPECT_TRUE(EndsWithCodeZero(desktop, program, exitLimit));
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count());
 
     DBInterface db;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -74,8 +75,8 @@ TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.FocusWindow("Lumisto", 60);
-  ASSERT_FALSE(window.empty());
+  const std::string window = desktop.FocusWindow("Lumisto", 2 * kHangLimitSeconds);
+  ASSERT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
   // A few events a call keep xdotool's start-up from dominating the run.
   for (int sent = 0; sent < events && program.Running();) {
     std::vector<std::string> batch;
@@ -86,7 +87,7 @@ TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
     }
     desktop.Xdotool(batch);
   }
-  ASSERT_TRUE(program.Running()) << "the program ended during the events:\n" << program.Errors();
+  ASSERT_TRUE(program.Running()) << "the program ended during the events" << WhatWasSeen(desktop, &program);
 
   // Still answering: Escape closes whatever is open, one thing a press, and
   // with nothing left open ends the program.
@@ -94,7 +95,7 @@ TEST(RandomInputTest, TheProgramSurvivesARestlessUserAndKeepsItsLibraryWhole) {
     desktop.Xdotool({"key", "Escape"});
     usleep(500000);
   }
-  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ProgramOnPictures.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "util/TextConversion.h"
 
@@ -47,7 +48,7 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
     sorted = p.Root().File("sorted");
     mkdir(sorted.c_str(), 0755);
   });
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
 
   program.Keys({"ctrl+a", "ctrl+t"});
   program.Type("zebra");
@@ -72,39 +73,33 @@ TEST(RenamedPicturesTest, RenamedAndMovedPicturesAreFoundByALaterRun) {
   program.Keys({"Return"});
   const std::vector<std::string> now = {program.File("alpha.jpg"), program.File("renamed_bravo.jpg"),
                                         sorted + "/charlie.jpg"};
-  EXPECT_TRUE(Eventually([&] { return Exists(now[1]) && Exists(now[2]); })) << "the files were not renamed and moved";
+  EXPECT_TRUE(Eventually([&] { return Exists(now[1]) && Exists(now[2]); }))
+      << "the files were not renamed and moved" << program.Seen();
   program.Capture("renamed-and-moved.png");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
   EXPECT_EQ(program.Boxes(), "Insert tag\tInsert new tag 'zebra'?\tOKCancel\tOK\n");
 
   {
     Desktop desktop(kWidth, kHeight);
     ASSERT_TRUE(desktop.Ready());
     ChildProcess later({LUMISTO_PROGRAM, "-deepfind", "zebra"}, {{"DISPLAY", desktop.Display().c_str()}});
-    const std::string window = desktop.FocusWindow("Lumisto", 30);
-    ASSERT_FALSE(window.empty()) << later.Errors();
+    ASSERT_FALSE(desktop.FocusWindow("Lumisto", kHangLimitSeconds).empty()) << WhatWasSeen(desktop, &later);
     EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
-        << "the three pictures never showed";
+        << "the three pictures never showed" << WhatWasSeen(desktop, &later);
     const std::vector<unsigned char> deepTitle = TitleRows(desktop.Capture(program.Root().File("deepfind.png")));
     // Typed at once: the letters wait for the field Ctrl+F opens.
     desktop.Xdotool({"key", "ctrl+f"});
     desktop.Xdotool({"type", "--delay", "50", "zebra"});
     desktop.Xdotool({"key", "Return"});
-    // Escape would stop the search while it loads: the new title shows, and
-    // the caption no longer names a progress display. The screen is read
-    // first, so a title drawn by the progress display is seen with its
-    // caption.
-    EXPECT_TRUE(Eventually([&] {
-      return TitleRows(desktop.Capture()) != deepTitle && desktop.Xdotool({"getwindowname", window}) == "Lumisto\n";
-    })) << "the fast search's title never showed";
+    EXPECT_TRUE(Eventually([&] { return TitleRows(desktop.Capture()) != deepTitle; }))
+        << "the fast search's title never showed" << WhatWasSeen(desktop, &later);
     EXPECT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
-        << "the fast search does not show the three pictures";
+        << "the fast search does not show the three pictures" << WhatWasSeen(desktop, &later);
     desktop.Capture(program.Root().File("fast-search.png"));
-    for (int press = 0; press < 3 && later.Running(); ++press) {
-      desktop.Xdotool({"key", "Escape"});
-      usleep(300000);
-    }
-    EXPECT_EQ(later.Wait(30), 0) << later.Errors();
+    // Results still loading hand Ctrl+Q back, and the program ends after them
+    // (Escape would stop them).
+    desktop.Xdotool({"key", "ctrl+q"});
+    EXPECT_TRUE(EndsWithCodeZero(desktop, later));
   }
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));

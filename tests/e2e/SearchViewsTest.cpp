@@ -47,7 +47,7 @@ std::vector<std::string> Visits(DBInterface& library, int type) {
 TEST(SearchViewsTest, SearchesAndStoredViewsFromTheKeyboardAndTheHistoryList) {
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   ProgramOnPictures program({"dog.jpg", "cat.jpg", "bird.jpg"}, "");
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
 
   // A field opened, the text typed and entered; each visit a second after
   // the one before, so that the History list orders them.
@@ -80,12 +80,12 @@ TEST(SearchViewsTest, SearchesAndStoredViewsFromTheKeyboardAndTheHistoryList) {
     return same;
   });
   program.Capture("history.png");
-  ASSERT_TRUE(settled) << "the History list never showed";
+  ASSERT_TRUE(settled) << "the History list never showed" << program.Seen();
   program.Xdotool({"mousemove", "60", std::to_string(row), "click", "1"});
   usleep(1000000);
   program.Capture("reopened.png");
 
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
   EXPECT_EQ(program.Boxes(), "");
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));

@@ -13,6 +13,7 @@
 
 #include "Eventually.h"
 #include "FreshStart.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -53,17 +54,17 @@ class SortingTest : public ::testing::Test {
   void SortAndQuit(Desktop& desktop, const std::string& keys, const std::string& png,
                    const std::function<bool(const Screenshot&)>& sorted) {
     ChildProcess program({LUMISTO_PROGRAM, Pictures()}, {{"DISPLAY", desktop.Display().c_str()}});
-    const std::string window = desktop.FocusWindow("Lumisto", 30);
-    ASSERT_FALSE(window.empty()) << program.Errors();
+    const std::string window = desktop.FocusWindow("Lumisto", kHangLimitSeconds);
+    ASSERT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
     ASSERT_TRUE(Eventually([&] {
       const Screenshot shot = desktop.Capture();
       return shot.Count(Red) > 0 && shot.Count(Blue) > 0;
-    })) << "the pictures never showed";
+    })) << "the pictures never showed" << WhatWasSeen(desktop, &program);
     desktop.Xdotool({"key", keys});
-    EXPECT_TRUE(Eventually([&] { return sorted(desktop.Capture()); }, 200)) << png;
+    EXPECT_TRUE(Eventually([&] { return sorted(desktop.Capture()); }, 200)) << png << WhatWasSeen(desktop, &program);
     desktop.Capture(start_.root.File(png));
     desktop.Xdotool({"key", "Escape"});
-    EXPECT_EQ(program.Wait(30), 0) << png << program.Errors();
+    EXPECT_TRUE(EndsWithCodeZero(desktop, program)) << png;
   }
 
   // Every stored position of the folder's pictures, relative to the view's

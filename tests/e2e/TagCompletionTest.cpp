@@ -13,6 +13,7 @@
 #include "Eventually.h"
 #include "FreshStart.h"
 #include "TagWrittenBack.h"
+#include "WhatWasSeen.h"
 #include "database/DBInterface.h"
 #include "support/ChildProcess.h"
 #include "support/Desktop.h"
@@ -60,9 +61,10 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   Desktop desktop(kWidth, kHeight);
   ASSERT_TRUE(desktop.Ready());
   ChildProcess program({LUMISTO_PROGRAM, pictures}, {{"DISPLAY", desktop.Display().c_str()}});
-  const std::string window = desktop.FocusWindow("Lumisto", 30);
-  ASSERT_FALSE(window.empty()) << program.Errors();
-  ASSERT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; })) << "the thumbnails never showed";
+  const std::string window = desktop.FocusWindow("Lumisto", kHangLimitSeconds);
+  ASSERT_FALSE(window.empty()) << WhatWasSeen(desktop, &program);
+  ASSERT_TRUE(Eventually([&] { return desktop.Capture().Count(Saturated) >= 600; }))
+      << "the thumbnails never showed" << WhatWasSeen(desktop, &program);
 
   desktop.Xdotool({"key", "ctrl+a"});
   desktop.Xdotool({"key", "ctrl+t"});
@@ -78,14 +80,14 @@ TEST(TagCompletionTest, SelectedPicturesTaggedThroughACompletionCarryTheKeywordA
   const int closed = DarkPixelsAtTheRight(desktop.Capture());
   desktop.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
   EXPECT_TRUE(Eventually([&] { return DarkPixelsAtTheRight(desktop.Capture()) > closed + 100; }))
-      << "the tag list never showed";
+      << "the tag list never showed" << WhatWasSeen(desktop, &program);
   desktop.Capture(start.root.File("tag-list.png"));
 
   desktop.Xdotool({"key", "Escape"});
   usleep(500000);
-  EXPECT_TRUE(program.Running()) << "the first Escape closes the list only";
+  EXPECT_TRUE(program.Running()) << "the first Escape closes the list only" << WhatWasSeen(desktop, &program);
   desktop.Xdotool({"key", "Escape"});
-  EXPECT_EQ(program.Wait(30), 0) << program.Errors();
+  EXPECT_TRUE(EndsWithCodeZero(desktop, program));
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(start.folders.LibraryPath()));

@@ -147,10 +147,10 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   CanvasWithTagList screen("OK\n");
   ProgramOnPictures& program = screen.program;
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
   const std::vector<int>& rows = screen.rows;
-  ASSERT_EQ(rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed";
-  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list";
+  ASSERT_EQ(rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed" << program.Seen();
+  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list" << program.Seen();
   const std::string rowX = std::to_string(kWidth - kPanel / 2);
 
   // "cat" onto c.jpg.
@@ -166,9 +166,9 @@ TEST(TagRowDropTest, ARowDroppedOnAThumbnailTagsItAndOnAnotherRowCombinesTheTags
   const Screenshot tagged = program.Capture("tagged.png");
   ASSERT_EQ(ViewRows(tagged), rows);
   DragRowOntoRow(program, rows[1], rows[0]);
-  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes();
+  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes() << program.Seen();
   program.Capture("combined.png");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
@@ -185,16 +185,17 @@ TEST(TagRowDropTest, ARowDraggedInOneQuickMotionOntoAThumbnailTagsIt) {
   if (ToolsMissing()) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
   CanvasWithTagList screen("");
   ProgramOnPictures& program = screen.program;
-  ASSERT_TRUE(program.Shown()) << program.Errors();
-  ASSERT_EQ(screen.rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed";
-  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list";
+  ASSERT_TRUE(program.Shown()) << program.Seen();
+  ASSERT_EQ(screen.rows.size(), 2u) << "the list's \"View\" rows cat (2) and dog (1) never showed"
+                                   << program.Seen();
+  ASSERT_GE(screen.blueX, 0) << "c.jpg's thumbnail is not to be seen beside the list" << program.Seen();
 
   program.Xdotool({"mousemove", std::to_string(kWidth - kPanel / 2), std::to_string(screen.rows[0]), "mousedown", "1"});
   program.Xdotool({"mousemove", std::to_string(screen.blueX), std::to_string(screen.blueY), "mouseup", "1"});
   usleep(700000);
   program.Capture("quick-drop.png");
   EXPECT_EQ(program.Boxes(), "");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));
@@ -209,21 +210,21 @@ TEST(TagRowDropTest, InTheViewerARowDroppedOnAnotherRowCombinesTheTags) {
     AddKeywords(p, "a.jpg", {"cat"});
     AddKeywords(p, "c.jpg", {"cat", "dog"});
   });
-  ASSERT_TRUE(program.Shown()) << program.Errors();
+  ASSERT_TRUE(program.Shown()) << program.Seen();
   const auto [blueX, blueY] = BlueThumbnail(program.Capture());
-  ASSERT_GE(blueX, 0) << "c.jpg's thumbnail is not to be seen";
+  ASSERT_GE(blueX, 0) << "c.jpg's thumbnail is not to be seen" << program.Seen();
   program.Xdotool({"mousemove", std::to_string(blueX), std::to_string(blueY), "click", "1"});
   program.Keys({"Return"});
   ASSERT_TRUE(Eventually([&] { return program.FocusedWindowName() == "c.jpg - Lumisto"; }))
-      << "the viewer never showed c.jpg";
+      << "the viewer never showed c.jpg" << program.Seen();
   program.Xdotool({"mousemove", std::to_string(kWidth - 2), std::to_string(kHeight / 2), "click", "1"});
   const std::vector<int> rows = SettledTagList(program, "viewer-tag-list.png").rows;
-  ASSERT_EQ(rows.size(), 2u) << "the list's \"Image\" rows cat and dog never showed";
+  ASSERT_EQ(rows.size(), 2u) << "the list's \"Image\" rows cat and dog never showed" << program.Seen();
 
   DragRowOntoRow(program, rows[1], rows[0], "viewer-dragging.png");
-  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes();
+  EXPECT_TRUE(Eventually([&] { return program.Boxes() == kCombined; })) << program.Boxes() << program.Seen();
   program.Capture("viewer-combined.png");
-  EXPECT_EQ(program.Quit(), 0) << program.Errors();
+  EXPECT_TRUE(program.Quit());
 
   DBInterface library;
   library.OpenFile(Utf8ToUtf16(program.LibraryPath()));

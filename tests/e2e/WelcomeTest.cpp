@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Eventually.h"
+#include "WhatWasSeen.h"
 #include "support/Desktop.h"
 #include "support/ChildProcess.h"
 #include "support/ScopedEnvironment.h"
@@ -61,8 +62,7 @@ class WelcomeTest : public ::testing::Test {
 
   // The program's window, focused for the keys that follow.
   std::string Window() {
-    std::string window = desktop_->FocusWindow("Lumisto", 30);
-    return window;
+    return desktop_->FocusWindow("Lumisto", kHangLimitSeconds);
   }
 
   // Waits until a frame is shown (the gradient at the top) that passes the
@@ -90,22 +90,22 @@ TEST_F(WelcomeTest, WelcomeOnceThenEscapeClosesItAndQuits) {
   auto program = Start();
   ASSERT_TRUE(program->Started());
   const std::string window = Window();
-  ASSERT_FALSE(window.empty()) << program->Errors();
+  ASSERT_FALSE(window.empty()) << WhatWasSeen(*desktop_, program.get());
   EXPECT_EQ(desktop_->Xdotool({"getwindowname", window}), "Lumisto\n");
   EXPECT_NE(desktop_->Xdotool({"getwindowgeometry", window}).find("Geometry: 1024x768"), std::string::npos);
 
   Screenshot shot = WaitForScreen(PanelShown, "welcome.png");
-  EXPECT_TRUE(PanelShown(shot)) << "the welcome panel";
+  EXPECT_TRUE(PanelShown(shot)) << "the welcome panel" << WhatWasSeen(*desktop_, program.get());
   EXPECT_TRUE(Near(shot.At(4, 0), kTop));
   EXPECT_TRUE(Near(shot.At(4, kHeight - 1), kBottom));
 
   desktop_->Xdotool({"key", "Escape"});
   shot = WaitForScreen(GradientAtCentre, "closed.png");
-  EXPECT_TRUE(GradientAtCentre(shot)) << "the panel closed";
+  EXPECT_TRUE(GradientAtCentre(shot)) << "the panel closed" << WhatWasSeen(*desktop_, program.get());
   EXPECT_TRUE(program->Running());
 
   desktop_->Xdotool({"key", "Escape"});
-  EXPECT_EQ(program->Wait(20), 0) << program->Errors();
+  EXPECT_TRUE(EndsWithCodeZero(*desktop_, *program));
   uint32_t welcome = 0;
   ASSERT_TRUE(RegReadDword("Software\\Lumisto\\Lumisto\\Preferences", "WelcomeMessage", &welcome,
                            HKEY_CURRENT_USER));
@@ -113,17 +113,17 @@ TEST_F(WelcomeTest, WelcomeOnceThenEscapeClosesItAndQuits) {
 
   // The second start shows no welcome; one Escape ends it.
   program = Start();
-  ASSERT_FALSE(Window().empty()) << program->Errors();
+  ASSERT_FALSE(Window().empty()) << WhatWasSeen(*desktop_, program.get());
   shot = WaitForScreen(GradientAtCentre, "second.png");
-  EXPECT_TRUE(GradientAtCentre(shot)) << "no panel";
+  EXPECT_TRUE(GradientAtCentre(shot)) << "no panel" << WhatWasSeen(*desktop_, program.get());
   EXPECT_FALSE(PanelShown(shot));
   desktop_->Xdotool({"key", "Escape"});
-  EXPECT_EQ(program->Wait(20), 0) << program->Errors();
+  EXPECT_TRUE(EndsWithCodeZero(*desktop_, *program));
 }
 
 TEST_F(WelcomeTest, ClickOnTheTopLeftPixelQuits) {
   auto program = Start();
-  ASSERT_FALSE(Window().empty()) << program->Errors();
+  ASSERT_FALSE(Window().empty()) << WhatWasSeen(*desktop_, program.get());
   desktop_->Xdotool({"mousemove", "--sync", "0", "0", "click", "1"});
-  EXPECT_EQ(program->Wait(20), 0) << program->Errors();
+  EXPECT_TRUE(EndsWithCodeZero(*desktop_, *program));
 }
