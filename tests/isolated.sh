@@ -1,9 +1,21 @@
 #!/bin/sh
 # Runs one test program with a HOME and XDG folders of its own, so that no test
-# reads or writes the settings, library or cache of the user who runs it.
+# reads or writes the settings, library or cache of the user who runs it, and
+# with an X server of its own, so that no other program's windows (another
+# test's, or the user's own desktop) send its windows events it did not cause.
 dir=$(mktemp -d "${TMPDIR:-/tmp}/lumisto-test.XXXXXX") || exit 1
-trap 'rm -rf "$dir"' EXIT INT TERM
+x_server_pid=
+cleanup() {
+  # Waited for, so that no server outlives the run, even for a moment.
+  [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null && wait "$x_server_pid"
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/xdg" "$dir/cache" "$dir/work"
+. "$(dirname "$0")/x-server.sh"
+start_x_server "$dir" || exit 1
 # A script or log of message boxes left in the caller's environment would answer
 # or record the boxes of every test; tests set their own.
 unset LUMISTO_MESSAGE_BOX_SCRIPT LUMISTO_MESSAGE_BOX_LOG

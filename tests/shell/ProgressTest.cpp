@@ -118,17 +118,21 @@ TEST_F(ProgressTest, EscapeOrQuitCancelAndOtherKeysWait) {
     MakeRepaintDue();
     EXPECT_EQ(progress.Update(), c.cancel);
     EXPECT_EQ(progress.QuitRequested(), c.quits > 0);
+    // Only the keys and quits are looked at: the window system may queue
+    // events of its own meanwhile (focus, pointer crossings, exposures).
     std::vector<SDLKey> keys;
     int quits = 0;
-    bool quitLast = false;
+    bool keyAfterQuit = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-      if (event.type == SDL_KEYDOWN) keys.push_back(event.key.keysym.sym);
+      if (event.type == SDL_KEYDOWN) {
+        keys.push_back(event.key.keysym.sym);
+        keyAfterQuit |= quits > 0;
+      }
       quits += event.type == SDL_QUIT;
-      quitLast = event.type == SDL_QUIT;
     }
     EXPECT_EQ(keys, c.left);
     EXPECT_EQ(quits, c.quits > 0 ? 1 : 0);
-    EXPECT_EQ(quitLast, c.quits > 0);
+    EXPECT_FALSE(keyAfterQuit) << "the quit comes after every key handed back";
   }
 }
 
