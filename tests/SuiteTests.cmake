@@ -3,7 +3,7 @@
 # suite's cases in one process of its own.
 # In: PROGRAM, ISOLATE (tests/isolated.sh), PREFIX (the program's folder) and
 # COST (where CTest starts it among the others).
-execute_process(COMMAND "${ISOLATE}" "${PROGRAM}" --gtest_list_tests
+execute_process(COMMAND env LUMISTO_TEST_NO_X_SERVER=1 "${ISOLATE}" "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE status TIMEOUT 60)
 if(NOT status EQUAL 0)
   # A program that cannot even list its tests fails as a test, with its words.

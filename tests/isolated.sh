@@ -14,8 +14,14 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/xdg" "$dir/cache" "$dir/work"
-. "$(dirname "$0")/x-server.sh"
-start_x_server "$dir" || exit 1
+# A caller that only lists a program's tests (CTest, as it starts) opens no
+# window and need not wait for a server.
+if [ -n "${LUMISTO_TEST_NO_X_SERVER:-}" ]; then
+  unset DISPLAY LUMISTO_TEST_NO_X_SERVER
+else
+  . "$(dirname "$0")/x-server.sh"
+  start_x_server "$dir" || exit 1
+fi
 # A script or log of message boxes left in the caller's environment would answer
 # or record the boxes of every test; tests set their own.
 unset LUMISTO_MESSAGE_BOX_SCRIPT LUMISTO_MESSAGE_BOX_LOG
